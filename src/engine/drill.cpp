@@ -1,0 +1,61 @@
+#include "engine/drill.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace quillfen {
+
+void Drill::GenerateValues() {
+    const std::string time = clock_.TimeOfDay();
+    std::uint32_t seconds = 0;
+    if (time.size() >= 2) {
+        for (char c : time.substr(time.size() - 2))
+            if (c >= '0' && c <= '9') seconds = seconds * 10 + static_cast<std::uint32_t>(c - '0');
+    }
+    random_.Reseed(seconds);
+    state_.ValueA = std::floor(state_.RangeMax * random_.Next() + 2);
+    state_.ValueB = std::floor(state_.RangeMax * random_.Next() + 2);
+}
+
+void Drill::RandomizeSigns() {
+    const double d1 = std::floor(random_.Next() * 2) + 1;
+    const double d2 = std::floor(random_.Next() * 2) + 1;
+    if (d1 != 1) state_.ValueA = -state_.ValueA;
+    if (d2 != 1) state_.ValueB = -state_.ValueB;
+}
+
+void Drill::UpdateScore() {
+    state_.TotalCount = state_.RightCount + state_.WrongCount;
+    state_.PercentRight =
+        state_.TotalCount > 0
+            ? static_cast<int>(std::int64_t{state_.RightCount} * 100 / state_.TotalCount)
+            : 0;
+}
+
+void Drill::ResetScore() {
+    state_.RightCount = 0;
+    state_.WrongCount = 0;
+    state_.TotalCount = 0;
+    state_.PercentRight = 0;
+}
+
+void Drill::SnapToInteger() {
+    const double value = state_.SnapValue;
+    const double sign = value > 0 ? 1 : (value < 0 ? -1 : 0);
+    const double magnitude = value * sign;
+    const double whole = std::floor(magnitude);
+    const double fraction = magnitude - whole;
+    if (fraction < 0.01) {
+        state_.SnapValue = whole * sign;
+    } else if (fraction > 0.99) {
+        state_.SnapValue = (whole + 1) * sign;
+    }
+}
+
+double Drill::Snap(double value) {
+    state_.SnapValue = value;
+    SnapToInteger();
+    return state_.SnapValue;
+}
+
+}  // namespace quillfen

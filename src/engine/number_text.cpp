@@ -1,0 +1,104 @@
+#include "engine/number_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+namespace quillfen {
+namespace {
+
+constexpr int kSignificantDigits = 15;
+// Decimal exponents outside this range are written in exponent form, which
+// keeps every text short (at most 22 characters).
+constexpr int kSmallestFixedExponent = -4;
+constexpr int kLargestFixedExponent = kSignificantDigits - 1;
+
+std::string Unsigned(double magnitude) {
+    // "d.dddddddddddddde+XX": 15 significant digits, rounded, in any locale.
+    char buffer[40];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                                      std::chars_format::scientific, kSignificantDigits - 1);
+    const std::string scientific(buffer, result.ptr);
+    const auto e = scientific.find('e');
+    std::string digits = scientific.substr(0, 1) + scientific.substr(2, e - 2);
+    const int exponent = std::atoi(scientific.c_str() + e + 1);
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+
+    if (exponent < kSmallestFixedExponent || exponent > kLargestFixedExponent) {
+        std::string text = digits.substr(0, 1);
+        if (digits.size() > 1) text += "." + digits.substr(1);
+        std::string power = std::to_string(std::abs(exponent));
+        if (power.size() < 2) power.insert(0, "0");
+        return text + (exponent < 0 ? "E-" : "E+") + power;
+    }
+    if (exponent < 0) return "." + std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
+    const auto whole = static_cast<size_t>(exponent) + 1;
+    if (digits.size() <= whole) return digits + std::string(whole - digits.size(), '0');
+    return digits.substr(0, whole) + "." + digits.substr(whole);
+}
+
+bool Ignored(char c) {
+    return c == ' ' || c == '\t' || c == '\n';
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+}  // namespace
+
+std::string NumberToText(double value) {
+    if (!std::isfinite(value) || value == 0) return " 0";
+    return (value < 0 ? "-" : " ") + Unsigned(std::fabs(value));
+}
+
+std::string NumberToPlainText(double value) {
+    std::string text = NumberToText(value);
+    if (!text.empty() && text.front() == ' ') text.erase(0, 1);
+    return text;
+}
+
+double TextToNumber(std::string_view text) {
+    std::string clean;
+    clean.reserve(text.size());
+    for (char c : text)
+        if (!Ignored(c)) clean += c;
+
+    // Collect the longest prefix that forms a number, in the form from_chars reads.
+    std::string number;
+    size_t i = 0;
+    if (i < clean.size() && (clean[i] == '+' || clean[i] == '-')) {
+        if (clean[i] == '-') number += '-';
+        ++i;
+    }
+    bool anyDigit = false;
+    bool point = false;
+    for (; i < clean.size(); ++i) {
+        const char c = clean[i];
+        if (IsDigit(c)) {
+            anyDigit = true;
+            number += c;
+        } else if (c == '.' && !point) {
+            point = true;
+            number += c;
+        } else {
+            break;
+        }
+    }
+    if (!anyDigit) return 0;
+    if (i < clean.size() && (clean[i] == 'e' || clean[i] == 'E')) {
+        size_t j = i + 1;
+        std::string exponent = "e";
+        if (j < clean.size() && (clean[j] == '+' || clean[j] == '-')) exponent += clean[j++];
+        const size_t firstDigit = j;
+        while (j < clean.size() && IsDigit(clean[j])) exponent += clean[j++];
+        if (j > firstDigit) number += exponent;
+    }
+
+    double value = 0;
+    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (result.ec != std::errc{} || !std::isfinite(value)) return 0;
+    return value + 0.0;  // no negative zero
+}
+
+}  // namespace quillfen

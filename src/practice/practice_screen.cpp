@@ -1,0 +1,299 @@
+#include "practice/practice_screen.h"
+
+#include "engine/drill.h"
+#include "engine/number_text.h"
+#include "shell/app_info.h"
+#include "shell/host.h"
+#include "shell/screen_flow.h"
+
+namespace quillfen {
+namespace {
+
+constexpr std::array<const char*, 4> kOperationOptions = {"Option1", "Option2", "Option3",
+                                                          "Option4"};
+struct RangeOption {
+    const char* name;
+    const char* caption;
+    int rangeMax;
+};
+constexpr std::array<RangeOption, 4> kRangeOptions = {{{"Option5", "0-10", 10},
+                                                       {"Option6", "0-20", 20},
+                                                       {"Option7", "0-50", 50},
+                                                       {"Option8", "0-100", 100}}};
+constexpr std::array<const char*, 8> kScoreRows = {"Label6",  "Label8",  "Label9",  "Label10",
+                                                   "Label11", "Label12", "Label13", "Label14"};
+constexpr std::array<const char*, 4> kScoreLines = {"Line1", "Line2", "Line3", "Line4"};
+
+Operation Inverse(Operation operation) {
+    switch (operation) {
+        case Operation::Add: return Operation::Subtract;
+        case Operation::Subtract: return Operation::Add;
+        case Operation::Multiply: return Operation::Divide;
+        case Operation::Divide: return Operation::Multiply;
+    }
+    return operation;
+}
+
+}  // namespace
+
+PracticeScreen::PracticeScreen(const PracticeTraits& traits, Services& services)
+    : Form(traits.name, traits.caption), traits_(traits), services_(services) {
+    Add(ControlKind::Label, "Label2", "X");
+    Add(ControlKind::Label, "label3", "=");
+    Add(ControlKind::Label, "Label4", "");
+    Add(ControlKind::Label, "Label5", "0");
+    for (const char* field : {"Text1", "Text2", "Text3"})
+        Add(ControlKind::TextField, field, field).visible = false;
+    Add(ControlKind::TextField, "Text4", "");
+    Add(ControlKind::Label, "Label7", "=");
+    Add(ControlKind::TextField, "Text5", "");
+
+    Add(ControlKind::Group, "Frame1", "Operation");
+    Add(ControlKind::Option, "Option1", "Add", "Frame1");
+    Add(ControlKind::Option, "Option2", "Substract", "Frame1");
+    Add(ControlKind::Option, "Option3", "Multiply", "Frame1");
+    Add(ControlKind::Option, "Option4", "Divide", "Frame1");
+    Add(ControlKind::Group, "Frame2", "Number Range");
+    for (const RangeOption& range : kRangeOptions)
+        Add(ControlKind::Option, range.name, range.caption, "Frame2");
+    At("Option5").checked = true;
+
+    Add(ControlKind::Button, "cmdDo", "Do Operation");
+    Add(ControlKind::Button, "cmdUnDo", "UnDo Last Operation");
+    Add(ControlKind::Button, "cmdStartOver", "Start Over");
+    Add(ControlKind::Button, "cmdCheck", "Check Answer");
+    Add(ControlKind::Button, "cmdNextProblem", "Next Problem");
+    Add(ControlKind::Button, traits.noTestButton, "No Test");
+    Add(ControlKind::Button, traits.testMeButton, "Test Me");
+
+    Add(ControlKind::Label, "Label15", "Answer:").visible = false;
+    Add(ControlKind::Label, "Label16", "   X = ").visible = false;
+
+    Add(ControlKind::Label, traits.scoreHeading, "Score").visible = false;
+    const std::array<const char*, 8> rowTexts = {"No. Right", "0", "No. Wrong", "0",
+                                                 "Total",     "0", "Percent",   "0"};
+    for (size_t i = 0; i < kScoreRows.size(); ++i)
+        Add(ControlKind::Label, kScoreRows[i], rowTexts[i]).visible = false;
+    for (const char* line : kScoreLines) Add(ControlKind::Line, line, "").visible = false;
+
+    SetMenu({{"mnuHelp1", "Help", {}}, {"mnuExit", "Exit", {}}});
+}
+
+double PracticeScreen::NumberIn(std::string_view field) const {
+    return TextToNumber(TextOf(field));
+}
+
+void PracticeScreen::Message(const std::string& text) {
+    services_.host.ShowMessage(MessageBox{kAppTitle, text, true, false});
+}
+
+void PracticeScreen::Beep() {
+    services_.host.Beep();
+}
+
+void PracticeScreen::Load() {
+    // The design selection of "0-10" counts as a click of it while the screen
+    // is created.
+    services_.drill.State().RangeMax = 10;
+    for (const char* option : kOperationOptions) SetChecked(option, false);
+    SetButtons(false, false, false, true);
+    if (traits_.loadSetsRange) services_.drill.State().RangeMax = 10;
+    ShowScorePanel(false);
+    SetFocus("cmdNextProblem");
+}
+
+void PracticeScreen::MenuCommand(std::string_view name) {
+    if (name == "mnuHelp1") {
+        services_.flow.Open(traits_.helpScreen);
+    } else if (name == "mnuExit") {
+        services_.drill.ResetScore();
+        services_.flow.Close(Name());
+        if (traits_.exitOpensWelcome) services_.flow.Open(kWelcome);
+    }
+}
+
+void PracticeScreen::OnClick(std::string_view name) {
+    for (size_t i = 0; i < kOperationOptions.size(); ++i) {
+        if (name == kOperationOptions[i]) {
+            if (traits_.refused[i]) {
+                Message(messages::kWillNotHelp);
+                SetChecked(name, false);
+            }
+            return;
+        }
+    }
+    for (const RangeOption& range : kRangeOptions) {
+        if (name == range.name) {
+            services_.drill.State().RangeMax = range.rangeMax;
+            return;
+        }
+    }
+    if (name == "cmdNextProblem") {
+        NextProblem();
+    } else if (name == "cmdDo") {
+        DoOperation();
+    } else if (name == "cmdUnDo") {
+        UnDo();
+    } else if (name == "cmdCheck") {
+        CheckAnswer();
+    } else if (name == "cmdStartOver") {
+        StartOver();
+    } else if (name == traits_.testMeButton) {
+        TestMe();
+    } else if (name == traits_.noTestButton) {
+        NoTest();
+    }
+}
+
+void PracticeScreen::NextProblem() {
+    ShowAnswer(false);
+    // The range shown selected on this screen governs the draw, whatever
+    // another screen chose since.
+    ReadRange();
+    DrawProblem();
+    EmptyStudentFields();
+    SetButtons(true, false, false, false);
+    ClearOperations();
+    SetFocus("Text4");
+}
+
+void PracticeScreen::DoOperation() {
+    if (TextOf("Text4") != TextOf("Text5")) {
+        Message(messages::kOtherSide);
+        return;
+    }
+    if (NumberIn("Text4") == 0 || (traits_.zeroTestsBothFields && NumberIn("Text5") == 0)) {
+        Message(traits_.zeroMessage);
+        return;
+    }
+    const std::optional<Operation> operation = SelectedOperation();
+    if (!operation) {
+        if (traits_.undoEnabledBeforeOperation) SetEnabled("cmdUnDo", true);
+        Message(messages::kSelectOperation);
+        return;
+    }
+    if (!Apply(*operation)) {
+        Message(messages::kTooLarge);
+        return;
+    }
+    SetEnabled("cmdUnDo", true);
+    SetEnabled("cmdCheck", true);
+}
+
+void PracticeScreen::UnDo() {
+    // UnDo keeps no history: it applies the opposite of the operation selected
+    // now with the number now in Text4. A 0 there undoes nothing, so nothing is
+    // ever divided or multiplied by 0.
+    const std::optional<Operation> operation = SelectedOperation();
+    if (operation && NumberIn("Text4") != 0 && !Apply(Inverse(*operation))) {
+        Message(messages::kTooLarge);
+        return;
+    }
+    ClearOperations();
+    if (traits_.undoEmptiesFields) {
+        EmptyStudentFields();
+        ClearOperations();
+    }
+}
+
+void PracticeScreen::CheckAnswer() {
+    const double expected = ExpectedAnswer();
+    SetText("Label16", "X = " + NumberToText(expected));
+    ShowAnswer(true);
+    const bool right = Judge();
+    Message(right ? messages::kCorrect : messages::kWrong);
+
+    DrillState& state = services_.drill.State();
+    if (right)
+        ++state.RightCount;
+    else
+        ++state.WrongCount;
+    services_.drill.UpdateScore();
+    SetScoreValues(NumberToText(state.RightCount), NumberToText(state.WrongCount),
+                   NumberToText(state.TotalCount), NumberToText(state.PercentRight));
+
+    EmptyStudentFields();
+    SetButtons(false, false, false, true);
+    SetFocus("cmdNextProblem");
+    ShowAnswer(false);
+    ClearOperations();
+}
+
+void PracticeScreen::StartOver() {
+    services_.drill.ResetScore();
+    SetText("Label4", "");
+    SetText("Label5", "0");
+    SetScoreValues("0", "0", "0", "0");
+    EmptyStudentFields();
+    SetButtons(false, false, false, true);
+    ShowAnswer(false);
+    ClearOperations();
+    ClearDisplay();
+    SetFocus("cmdNextProblem");
+    if (traits_.startOverReadsRange) ReadRange();
+}
+
+void PracticeScreen::TestMe() {
+    services_.drill.ResetScore();
+    SetScoreValues("", "", "", "");
+    SetText("Label4", "");
+    EmptyStudentFields();
+    ShowScorePanel(true);
+}
+
+void PracticeScreen::NoTest() {
+    ShowScorePanel(false);
+}
+
+void PracticeScreen::ShowScorePanel(bool visible) {
+    SetVisible(traits_.scoreHeading, visible);
+    for (const char* row : kScoreRows) SetVisible(row, visible);
+    for (const char* line : kScoreLines) SetVisible(line, visible);
+}
+
+void PracticeScreen::SetScoreValues(const std::string& right, const std::string& wrong,
+                                    const std::string& total, const std::string& percent) {
+    SetText("Label8", right);
+    SetText("Label10", wrong);
+    SetText("Label12", total);
+    SetText("Label14", percent);
+}
+
+void PracticeScreen::ShowAnswer(bool visible) {
+    SetVisible("Label15", visible);
+    SetVisible("Label16", visible);
+}
+
+void PracticeScreen::EmptyStudentFields() {
+    SetText("Text4", "");
+    SetText("Text5", "");
+}
+
+void PracticeScreen::SetButtons(bool doOn, bool undoOn, bool checkOn, bool nextOn) {
+    SetEnabled("cmdDo", doOn);
+    SetEnabled("cmdUnDo", undoOn);
+    SetEnabled("cmdCheck", checkOn);
+    SetEnabled("cmdNextProblem", nextOn);
+}
+
+void PracticeScreen::ClearOperations() {
+    for (const char* option : kOperationOptions) SetChecked(option, false);
+    if (traits_.clearingResetsRange) services_.drill.State().RangeMax = 10;
+}
+
+void PracticeScreen::ReadRange() {
+    for (const RangeOption& range : kRangeOptions) {
+        if (Checked(range.name)) {
+            services_.drill.State().RangeMax = range.rangeMax;
+            return;
+        }
+    }
+}
+
+std::optional<Operation> PracticeScreen::SelectedOperation() const {
+    for (size_t i = 0; i < kOperationOptions.size(); ++i)
+        if (Checked(kOperationOptions[i])) return static_cast<Operation>(i);
+    return std::nullopt;
+}
+
+}  // namespace quillfen

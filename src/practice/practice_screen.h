@@ -1,0 +1,99 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "shell/form.h"
+#include "shell/services.h"
+
+namespace quillfen {
+
+class Drill;
+
+enum class Operation { Add, Subtract, Multiply, Divide };
+
+// Where the practice screens depart from one another, beyond the equation each
+// one draws, operates on and judges.
+struct PracticeTraits {
+    const char* name;
+    const char* caption;
+    const char* testMeButton;
+    const char* noTestButton;
+    const char* scoreHeading;
+    const char* helpScreen;
+    std::array<bool, 4> refused;  // by Operation
+    bool loadSetsRange;           // the load sets RangeMax to 10
+    bool clearingResetsRange;     // clearing the operation options also sets RangeMax to 10
+    bool zeroTestsBothFields;     // Do Operation tests Text5 for 0 as well as Text4
+    const char* zeroMessage;
+    bool undoEnabledBeforeOperation;  // so "You must select an Operation" enables UnDo
+    bool undoEmptiesFields;
+    bool startOverReadsRange;
+    bool exitOpensWelcome;
+};
+
+namespace messages {
+inline constexpr const char* kOtherSide = "Your forgot the other side of the equation";
+inline constexpr const char* kSelectOperation = "You must select an Operation";
+inline constexpr const char* kWillNotHelp = "This operation will not help.";
+inline constexpr const char* kCorrect = "          Correct Answer          ";
+inline constexpr const char* kWrong = "     Sorry , wrong answer     ";
+inline constexpr const char* kTooLarge =
+    "The result would be too large to work with. Try a smaller number.";
+}  // namespace messages
+
+// The frame shared by the four practice screens: load, the range and operation
+// options, Next Problem, Do Operation's checks, UnDo, Check Answer, Start Over,
+// Test Me, No Test, Help and Exit. A type adds its equation controls and says
+// how it draws, operates and judges.
+class PracticeScreen : public Form {
+public:
+    PracticeScreen(const PracticeTraits& traits, Services& services);
+
+    void Load() override;
+    void MenuCommand(std::string_view name) override;
+
+protected:
+    // Draws a problem and shows it, fixing the expected answer.
+    virtual void DrawProblem() = 0;
+    // Applies the operation to both sides with the number in Text4. Returns
+    // false, changing nothing, when a result would not be finite.
+    virtual bool Apply(Operation operation) = 0;
+    virtual double ExpectedAnswer() const = 0;
+    virtual bool Judge() const = 0;
+    // The type's own display labels that Start Over clears.
+    virtual void ClearDisplay() {}
+
+    void OnClick(std::string_view name) override;
+
+    Drill& TheDrill() { return services_.drill; }
+    const Drill& TheDrill() const { return services_.drill; }
+    double NumberIn(std::string_view field) const;
+    void Message(const std::string& text);
+    void Beep();
+
+private:
+    void NextProblem();
+    void DoOperation();
+    void UnDo();
+    void CheckAnswer();
+    void StartOver();
+    void TestMe();
+    void NoTest();
+    void ShowScorePanel(bool visible);
+    void SetScoreValues(const std::string& right, const std::string& wrong,
+                        const std::string& total, const std::string& percent);
+    void ShowAnswer(bool visible);
+    void EmptyStudentFields();
+    void SetButtons(bool doOn, bool undoOn, bool checkOn, bool nextOn);
+    void ClearOperations();
+    void ReadRange();
+    std::optional<Operation> SelectedOperation() const;
+
+    const PracticeTraits& traits_;
+    Services& services_;
+};
+
+}  // namespace quillfen

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+namespace quillfen {
+
+// Everything a screen asks of the world outside its own controls. The Qt layer
+// does it for real; tests and the scenario runner record it.
+struct MessageBox {
+    std::string title;
+    std::string text;
+    bool okButtonOnly = true;
+    bool icon = false;
+};
+
+class Host {
+public:
+    virtual ~Host() = default;
+    // Modal: returns once the student has answered with OK.
+    virtual void ShowMessage(const MessageBox& box) = 0;
+    virtual void Beep() = 0;
+    // Starts a program detached; false when it could not be started.
+    virtual bool StartProgram(const std::string& commandLine) = 0;
+    // Hands a text (a web address) to the system to be opened.
+    virtual void OpenLink(const std::string& target) = 0;
+};
+
+}  // namespace quillfen

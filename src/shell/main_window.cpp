@@ -1,0 +1,145 @@
+#include "shell/main_window.h"
+
+#include "engine/number_text.h"
+#include "shell/app_info.h"
+#include "shell/welcome.h"
+
+namespace quillfen {
+namespace {
+
+std::vector<MenuItem> MainMenu() {
+    return {
+        {"mnuHelp", "Help", {{"mnuGen", "General", {}}, {"mnuSolution", "Solutions", {}}}},
+        {"mnuType1", "Type 1 ", {}},
+        {"mnuType2", "Type 2 ", {}},
+        {"mnuType3", "Type3", {}},
+        {"mnuType4", "Type4", {}},
+        {"mnuAbout", "About", {}},
+        {"mnuExit", "Exit", {}},
+    };
+}
+
+}  // namespace
+
+MainWindow::MainWindow(Drill& drill, Host& host)
+    : caption_(kMainCaption), menu_(MainMenu()), services_{drill, host, flow_} {
+    flow_.Register(kWelcome, [] { return std::make_unique<WelcomeScreen>(); });
+}
+
+void MainWindow::StartUp() {
+    flow_.Open(kWelcome);
+    if (Form* welcome = flow_.Find(kWelcome)) {
+        const std::string version = "Version " + NumberToPlainText(kVersionMajor) + "." +
+                                    NumberToPlainText(kVersionMinor) + "." +
+                                    NumberToPlainText(kVersionRevision);
+        static_cast<WelcomeScreen*>(welcome)->SetVersionLine(version);
+    }
+}
+
+const Form* MainWindow::ShownMenuOwner() const {
+    const Form* active = flow_.Active();
+    return active && active->HasMenu() ? active : nullptr;
+}
+
+const std::vector<MenuItem>& MainWindow::ShownMenu() const {
+    const Form* owner = ShownMenuOwner();
+    return owner ? owner->Menu() : menu_;
+}
+
+bool MainWindow::MenuCommand(std::string_view name) {
+    if (!running_) return false;
+    const MenuItem* item = FindMenuItem(ShownMenu(), name);
+    if (!item) return false;
+    if (!item->children.empty()) return true;  // a drop-down only opens
+    if (Form* owner = flow_.Active(); owner && owner->HasMenu())
+        owner->MenuCommand(name);
+    else
+        MainMenuCommand(name);
+    flow_.CollectClosed();
+    return true;
+}
+
+void MainWindow::MainMenuCommand(std::string_view name) {
+    if (name == "mnuGen") {
+        flow_.Open(kGeneralInfo);
+    } else if (name == "mnuSolution") {
+        flow_.Open(kSolutionsInfo);
+    } else if (name == "mnuType1") {
+        flow_.Open(kType1);
+    } else if (name == "mnuType2") {
+        flow_.Open(kType2);
+    } else if (name == "mnuType3") {
+        flow_.Open(kType3);
+    } else if (name == "mnuType4") {
+        flow_.Open(kType4);
+    } else if (name == "mnuAbout") {
+        // Until an about box exists the welcome screen is left where it is.
+        if (flow_.Knows(kAbout)) {
+            flow_.Close(kWelcome);
+            flow_.Open(kAbout);
+        }
+    } else if (name == "mnuExit") {
+        Close();
+    }
+}
+
+template <typename Action>
+bool MainWindow::OnScreen(std::string_view screen, Action action) {
+    if (!running_) return false;
+    Form* form = flow_.Find(screen);
+    if (!form) return false;
+    const bool done = action(*form);
+    flow_.CollectClosed();
+    return done;
+}
+
+bool MainWindow::Click(std::string_view screen, std::string_view control) {
+    return OnScreen(screen, [&](Form& form) { return form.Click(control); });
+}
+
+bool MainWindow::Type(std::string_view screen, std::string_view control, std::string text) {
+    return OnScreen(screen, [&](Form& form) { return form.Type(control, std::move(text)); });
+}
+
+bool MainWindow::KeyEnter() {
+    Form* active = flow_.Active();
+    return active && OnScreen(active->Name(), [](Form& form) {
+               form.KeyEnter();
+               return true;
+           });
+}
+
+bool MainWindow::KeyEscape() {
+    Form* active = flow_.Active();
+    return active && OnScreen(active->Name(), [](Form& form) {
+               form.KeyEscape();
+               return true;
+           });
+}
+
+bool MainWindow::Activate(std::string_view screen) {
+    return OnScreen(screen, [&](Form&) {
+        flow_.Activate(screen);
+        return true;
+    });
+}
+
+void MainWindow::NoteFocus(std::string_view screen, std::string_view control) {
+    if (Form* form = flow_.Find(screen)) form->SetFocusByUser(control);
+}
+
+bool MainWindow::CloseByControl(std::string_view screen) {
+    return OnScreen(screen, [&](Form& form) {
+        if (!form.HasCloseControl()) return false;
+        flow_.Close(screen);
+        return true;
+    });
+}
+
+void MainWindow::Close() {
+    flow_.CloseAll();
+    flow_.CollectClosed();
+    running_ = false;
+}
+
+}  // namespace quillfen

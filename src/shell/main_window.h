@@ -1,0 +1,67 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "shell/form.h"
+#include "shell/screen_flow.h"
+#include "shell/services.h"
+
+namespace quillfen {
+
+class Drill;
+class Host;
+
+// The main window MDIForm1 without its toolkit: its menu bar, start-up and
+// shutdown, and the one entry point for everything the student does to any
+// screen. Screens are registered with Flow() before StartUp().
+class MainWindow {
+public:
+    MainWindow(Drill& drill, Host& host);
+
+    ScreenFlow& Flow() { return flow_; }
+    const ScreenFlow& Flow() const { return flow_; }
+    Services& ScreenServices() { return services_; }
+
+    // Opens the welcome screen and writes the version line into it.
+    void StartUp();
+    bool Running() const { return running_; }
+    const std::string& Caption() const { return caption_; }
+
+    // The menu bar as it is shown now: the active child's own menu when it has
+    // one, else the main window's. owner is the child whose menu it is, or
+    // nullptr for the main menu.
+    const std::vector<MenuItem>& ShownMenu() const;
+    const Form* ShownMenuOwner() const;
+
+    // Each returns false when the student could not have done it (the command
+    // is not on the shown menu bar, the screen is not open, the control cannot
+    // take it).
+    bool MenuCommand(std::string_view name);
+    bool Click(std::string_view screen, std::string_view control);
+    bool Type(std::string_view screen, std::string_view control, std::string text);
+    bool KeyEnter();
+    bool KeyEscape();
+    bool Activate(std::string_view screen);
+    // The student moved the keyboard focus (with the mouse or the Tab key).
+    void NoteFocus(std::string_view screen, std::string_view control);
+    // The window's own close control; the welcome screen and the about box
+    // have none.
+    bool CloseByControl(std::string_view screen);
+    // The main window's close control: ends the program like the main Exit.
+    void Close();
+
+private:
+    void MainMenuCommand(std::string_view name);
+    template <typename Action>
+    bool OnScreen(std::string_view screen, Action action);
+
+    std::string caption_;
+    std::vector<MenuItem> menu_;
+    ScreenFlow flow_;
+    Services services_;
+    bool running_ = true;
+};
+
+}  // namespace quillfen

@@ -1,0 +1,26 @@
+#include "shell/qt/application.h"
+
+#include <QApplication>
+#include <QScreen>
+
+#include "shell/app_info.h"
+
+namespace quillfen::qt {
+
+Application::Application() {
+    QApplication::setApplicationName(kAppTitle);
+    QApplication::setApplicationVersion(
+        QString("%1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision));
+    view_ = std::make_unique<MainWindowView>(program_.Window());
+    host_.SetParent(view_.get());
+    host_.SetBeforeModal([this] { view_->SyncAll(); });
+    // Without a window manager a maximise request is not honoured: start
+    // with the whole available screen anyway.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        view_->setGeometry(screen->availableGeometry());
+    view_->showMaximized();
+    program_.Window().StartUp();
+    view_->SyncAll();
+}
+
+}  // namespace quillfen::qt

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+
+#include "program/program.h"
+#include "shell/qt/main_window_view.h"
+#include "shell/qt/qt_host.h"
+
+namespace quillfen::qt {
+
+// The program on screen: the models, the Qt host and the main window, started
+// up and shown maximised. Needs a QApplication.
+class Application {
+public:
+    Application();
+    MainWindowView& View() { return *view_; }
+    Program& Model() { return program_; }
+
+private:
+    QtHost host_;
+    Program program_{host_};
+    std::unique_ptr<MainWindowView> view_;
+};
+
+}  // namespace quillfen::qt

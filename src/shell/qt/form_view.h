@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QWidget>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "shell/qt/screen_layout.h"
+
+namespace quillfen {
+class Form;
+class MainWindow;
+}  // namespace quillfen
+
+namespace quillfen::qt {
+
+// Shows any screen model as Qt widgets (objectName = control name) and hands
+// every click and keystroke to the model. It holds no logic of the screen.
+class FormView final : public QWidget {
+    Q_OBJECT
+public:
+    FormView(MainWindow& window, const Form& form, QWidget* parent = nullptr);
+
+    const Form* Model() const { return form_; }
+    // Shows the model's state: texts, visibility, enabled, checked, focus.
+    void Sync();
+    // The student moved the focus to this widget.
+    void NoteFocus(QWidget* widget);
+
+signals:
+    // After the model handled an event; the main window then shows everything.
+    void Changed();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QWidget* CreateControl(const std::string& name, const ControlLayout* layout);
+    void Forward(bool handled);
+
+    MainWindow& window_;
+    const Form* form_;
+    std::string screen_;
+    std::map<std::string, QWidget*> widgets_;
+    std::string shownFocus_;
+    std::vector<QWidget*> fullWidth_;
+};
+
+}  // namespace quillfen::qt

@@ -1,0 +1,167 @@
+#include "shell/qt/main_window_view.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+
+#include "shell/form.h"
+#include "shell/main_window.h"
+#include "shell/qt/form_view.h"
+#include "shell/qt/screen_layout.h"
+
+namespace quillfen::qt {
+namespace {
+
+constexpr const char* kScreenProperty = "quillfenScreen";
+
+std::string ScreenOf(const QMdiSubWindow* window) {
+    return window->property(kScreenProperty).toString().toStdString();
+}
+
+void AddItems(QWidget* menu, const std::vector<MenuItem>& items, MainWindow& model,
+              MainWindowView* view) {
+    for (const MenuItem& item : items) {
+        const QString caption = QString::fromStdString(item.caption);
+        if (!item.children.empty()) {
+            auto* dropDown = new QMenu(caption, menu);
+            dropDown->setObjectName(QString::fromStdString(item.name));
+            AddItems(dropDown, item.children, model, view);
+            if (auto* bar = qobject_cast<QMenuBar*>(menu))
+                bar->addMenu(dropDown);
+            else
+                qobject_cast<QMenu*>(menu)->addMenu(dropDown);
+            continue;
+        }
+        auto* action = new QAction(caption, menu);
+        action->setObjectName(QString::fromStdString(item.name));
+        const std::string name = item.name;
+        QObject::connect(action, &QAction::triggered, view, [&model, view, name] {
+            model.MenuCommand(name);
+            view->SyncAll();
+        });
+        menu->addAction(action);
+    }
+}
+
+}  // namespace
+
+MainWindowView::MainWindowView(MainWindow& model, QWidget* parent)
+    : QMainWindow(parent), model_(model), area_(new QMdiArea(this)) {
+    setObjectName("MDIForm1");
+    setWindowTitle(QString::fromStdString(model.Caption()));
+    area_->setObjectName("MDIArea");
+    setCentralWidget(area_);
+    connect(area_, &QMdiArea::subWindowActivated, this, &MainWindowView::OnSubWindowActivated);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (syncing_ || !now) return;
+        for (QMdiSubWindow* window : area_->subWindowList())
+            if (auto* view = qobject_cast<FormView*>(window->widget());
+                view && view->isAncestorOf(now))
+                view->NoteFocus(now);
+    });
+}
+
+FormView* MainWindowView::ViewOf(const std::string& screen) const {
+    for (QMdiSubWindow* window : area_->subWindowList())
+        if (ScreenOf(window) == screen) return qobject_cast<FormView*>(window->widget());
+    return nullptr;
+}
+
+void MainWindowView::SyncAll() {
+    if (syncing_) return;
+    syncing_ = true;
+    if (!model_.Running()) {
+        syncing_ = false;
+        close();
+        return;
+    }
+    SyncWindows();
+    SyncMenu();
+    syncing_ = false;
+}
+
+void MainWindowView::SyncWindows() {
+    const std::vector<Form*> screens = model_.Flow().Screens();
+    // Drop the windows of screens that were closed (or closed and opened anew).
+    for (QMdiSubWindow* window : area_->subWindowList()) {
+        auto* view = qobject_cast<FormView*>(window->widget());
+        const bool open =
+            view && std::find(screens.begin(), screens.end(), view->Model()) != screens.end();
+        if (!open) {
+            window->removeEventFilter(this);
+            area_->removeSubWindow(window);
+            window->deleteLater();
+        }
+    }
+    for (Form* form : screens) {
+        FormView* view = ViewOf(form->Name());
+        if (view && view->Model() == form) {
+            view->Sync();
+            continue;
+        }
+        view = new FormView(model_, *form);
+        connect(view, &FormView::Changed, this, &MainWindowView::SyncAll);
+        QMdiSubWindow* window = area_->addSubWindow(view);
+        window->setProperty(kScreenProperty, QString::fromStdString(form->Name()));
+        window->setWindowTitle(QString::fromStdString(form->Caption()));
+        window->setAttribute(Qt::WA_DeleteOnClose, false);
+        if (!form->HasCloseControl())
+            window->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        window->installEventFilter(this);
+        const ScreenLayout* layout = LayoutFor(form->Name());
+        if (!layout || layout->maximised)
+            window->showMaximized();
+        else
+            window->show();
+    }
+    if (Form* active = model_.Flow().Active()) {
+        for (QMdiSubWindow* window : area_->subWindowList()) {
+            if (ScreenOf(window) == active->Name() && area_->activeSubWindow() != window) {
+                area_->setActiveSubWindow(window);
+                if (auto* view = qobject_cast<FormView*>(window->widget())) view->Sync();
+            }
+        }
+    }
+}
+
+void MainWindowView::SyncMenu() {
+    const Form* owner = model_.ShownMenuOwner();
+    const std::string ownerName = owner ? owner->Name() : std::string();
+    if (ownerName == menuOwner_) return;
+    menuOwner_ = ownerName;
+    QMenuBar* bar = menuBar();
+    bar->clear();
+    for (QObject* child : bar->children())
+        if (qobject_cast<QMenu*>(child) || qobject_cast<QAction*>(child)) child->deleteLater();
+    AddItems(bar, model_.ShownMenu(), model_, this);
+}
+
+void MainWindowView::OnSubWindowActivated(QMdiSubWindow* window) {
+    if (syncing_ || !window) return;
+    model_.Activate(ScreenOf(window));
+    SyncAll();
+}
+
+bool MainWindowView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Close) {
+        if (auto* window = qobject_cast<QMdiSubWindow*>(watched)) {
+            // The model decides; the window goes once the model has closed it.
+            event->ignore();
+            if (!syncing_) {
+                model_.CloseByControl(ScreenOf(window));
+                SyncAll();
+            }
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindowView::closeEvent(QCloseEvent* event) {
+    if (model_.Running()) model_.Close();
+    event->accept();
+}
+
+}  // namespace quillfen::qt

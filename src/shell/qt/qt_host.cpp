@@ -1,0 +1,36 @@
+#include "shell/qt/qt_host.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QMessageBox>
+#include <QProcess>
+#include <QUrl>
+
+namespace quillfen::qt {
+
+void QtHost::ShowMessage(const MessageBox& box) {
+    if (beforeModal_) beforeModal_();
+    QMessageBox message(QMessageBox::NoIcon, QString::fromStdString(box.title),
+                        QString::fromStdString(box.text), QMessageBox::Ok, parent_);
+    message.setObjectName("QuillfenMessage");
+    message.setTextFormat(Qt::PlainText);
+    message.exec();
+}
+
+void QtHost::Beep() {
+    QApplication::beep();
+}
+
+bool QtHost::StartProgram(const std::string& commandLine) {
+    // Split as a shell splits words, but run without a shell.
+    QStringList arguments = QProcess::splitCommand(QString::fromStdString(commandLine));
+    if (arguments.isEmpty()) return false;
+    const QString program = arguments.takeFirst();
+    return QProcess::startDetached(program, arguments);
+}
+
+void QtHost::OpenLink(const std::string& target) {
+    QDesktopServices::openUrl(QUrl(QString::fromStdString(target)));
+}
+
+}  // namespace quillfen::qt

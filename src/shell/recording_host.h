@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "shell/host.h"
+
+namespace quillfen {
+
+// A host that answers every message box with OK at once and records what the
+// screens asked for, in order.
+class RecordingHost final : public Host {
+public:
+    enum class Kind { Message, Beep, Started, Opened };
+    struct Event {
+        Kind kind;
+        MessageBox message;  // for Kind::Message
+        std::string text;    // the command line or the link
+    };
+
+    void ShowMessage(const MessageBox& box) override {
+        events_.push_back({Kind::Message, box, {}});
+    }
+    void Beep() override { events_.push_back({Kind::Beep, {}, {}}); }
+    bool StartProgram(const std::string& commandLine) override {
+        events_.push_back({Kind::Started, {}, commandLine});
+        return startSucceeds_;
+    }
+    void OpenLink(const std::string& target) override {
+        events_.push_back({Kind::Opened, {}, target});
+    }
+
+    void SetStartSucceeds(bool succeeds) { startSucceeds_ = succeeds; }
+    const std::vector<Event>& Events() const { return events_; }
+    void Clear() { events_.clear(); }
+
+private:
+    std::vector<Event> events_;
+    bool startSucceeds_ = true;
+};
+
+}  // namespace quillfen

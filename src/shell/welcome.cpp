@@ -1,0 +1,15 @@
+#include "shell/welcome.h"
+
+#include "shell/app_info.h"
+
+namespace quillfen {
+
+WelcomeScreen::WelcomeScreen() : Form(kWelcome, "Welcome") {
+    Add(ControlKind::Label, "Label3", "Quillfen 1");
+    Add(ControlKind::Label, "Label5", "Version 3.0");
+    Add(ControlKind::Label, "Label2", "");
+    Add(ControlKind::Label, "Label1", "Marlowick Associates Software");
+    SetCloseControl(false);
+}
+
+}  // namespace quillfen
