@@ -52,6 +52,13 @@ std::string NumberToText(double value) {
     return (value < 0 ? "-" : " ") + Unsigned(std::fabs(value));
 }
 
+bool FitsInField(double value) {
+    // From here up the 15-digit text rounds to 1.79769313486232E+308, which
+    // is beyond the largest double.
+    constexpr double kFirstTooLarge = 1.7976931348623151e308;
+    return std::isfinite(value) && std::fabs(value) < kFirstTooLarge;
+}
+
 std::string NumberToPlainText(double value) {
     std::string text = NumberToText(value);
     if (!text.empty() && text.front() == ' ') text.erase(0, 1);

@@ -14,6 +14,10 @@ std::string NumberToText(double value);
 // NumberToText without the leading blank of a number of 0 or more.
 std::string NumberToPlainText(double value);
 
+// Whether a value survives being kept in a field: finite, and not so large
+// that its 15-digit text would read back beyond the range of a double.
+bool FitsInField(double value);
+
 // A lenient parse that never fails: blanks, tabs and line feeds are ignored,
 // reading stops at the first character that cannot continue the number, and
 // a text without a number (or one beyond the range of a double) gives 0.

@@ -59,7 +59,7 @@ protected:
     // Draws a problem and shows it, fixing the expected answer.
     virtual void DrawProblem() = 0;
     // Applies the operation to both sides with the number in Text4. Returns
-    // false, changing nothing, when a result would not be finite.
+    // false, changing nothing, when a result would not fit in a field.
     virtual bool Apply(Operation operation) = 0;
     virtual double ExpectedAnswer() const = 0;
     virtual bool Judge() const = 0;

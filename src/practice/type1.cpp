@@ -1,7 +1,5 @@
 #include "practice/type1.h"
 
-#include <cmath>
-
 #include "engine/drill.h"
 #include "engine/number_text.h"
 #include "shell/app_info.h"
@@ -56,7 +54,7 @@ bool Type1Screen::AddBothSides1() {
     const double n = NumberIn("Text4");
     const double left = NumberIn("Text2") + n;
     const double right = NumberIn("Text3") + n;
-    if (!std::isfinite(left) || !std::isfinite(right)) return false;
+    if (!FitsInField(left) || !FitsInField(right)) return false;
     // A value between 0 and 1 shows like any other positive one; the blank
     // and ' 0' forms are kept for an exact 0.
     if (left > 0)
@@ -75,7 +73,7 @@ bool Type1Screen::SubtractBothSides1() {
     const double n = NumberIn("Text4");
     const double left = NumberIn("Text2") - n;
     const double right = NumberIn("Text3") - n;
-    if (!std::isfinite(left) || !std::isfinite(right)) return false;
+    if (!FitsInField(left) || !FitsInField(right)) return false;
     if (left == 0)
         SetText("Label4", "");
     else if (left < 0)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 #include <vector>
 
@@ -135,6 +136,10 @@ TEST(Score, UpdateAndReset) {
 struct SnapCase {
     double in, out;
 };
+
+void PrintTo(const SnapCase& c, std::ostream* out) {
+    *out << c.in;
+}
 
 class SnapToIntegerTest : public ::testing::TestWithParam<SnapCase> {};
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <string>
 
 namespace quillfen {
@@ -13,6 +14,10 @@ struct ShownCase {
     double value;
     const char* text;
 };
+
+void PrintTo(const ShownCase& c, std::ostream* out) {
+    *out << c.value;
+}
 
 class NumberToTextTest : public ::testing::TestWithParam<ShownCase> {};
 
@@ -58,6 +63,10 @@ struct ReadCase {
     double value;
 };
 
+void PrintTo(const ReadCase& c, std::ostream* out) {
+    *out << '\'' << c.text << '\'';
+}
+
 class TextToNumberTest : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(TextToNumberTest, ReadsTheLeadingNumber) {
@@ -87,6 +96,20 @@ TEST(TextToNumber, ReadsBackEveryShownNumber) {
         EXPECT_EQ(back, TextToNumber(NumberToText(back))) << value;
         EXPECT_NEAR(back, value, std::fabs(value) * 1e-14) << value;
     }
+}
+
+TEST(FitsInField, KeepsExactlyTheValuesWhoseTextReadsBack) {
+    const double limit = 1.7976931348623151e308;
+    const double below = std::nextafter(limit, 0.0);
+    EXPECT_TRUE(FitsInField(below));
+    EXPECT_NE(TextToNumber(NumberToText(below)), 0);
+    EXPECT_FALSE(FitsInField(limit));
+    EXPECT_EQ(TextToNumber(NumberToText(limit)), 0);
+    EXPECT_FALSE(FitsInField(-std::numeric_limits<double>::max()));
+    EXPECT_FALSE(FitsInField(std::numeric_limits<double>::infinity()));
+    EXPECT_FALSE(FitsInField(std::numeric_limits<double>::quiet_NaN()));
+    EXPECT_TRUE(FitsInField(0));
+    EXPECT_TRUE(FitsInField(-1e300));
 }
 
 TEST(TextToNumber, ReadsAVeryLongRunOfDigits) {

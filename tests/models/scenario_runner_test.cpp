@@ -2,6 +2,8 @@
 // crashes on a name it does not know.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "scenario.h"
 
 namespace quillfen::scenario {
@@ -15,6 +17,10 @@ struct RunnerCase {
     Status status;
     const char* message;  // a part of the report, or "" for a pass
 };
+
+void PrintTo(const RunnerCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class RunnerTest : public ::testing::TestWithParam<RunnerCase> {};
 

@@ -1,4 +1,244 @@
+// What only the Qt layer shows: the menu bar and its swap, the MDI area and its
+// maximised children, message boxes, fonts and colours, and that real widgets
+// reach the screen models.
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
 #include <QtTest>
-int main() {
-    return 0;
+
+#include "engine/drill.h"
+#include "shell/qt/application.h"
+#include "shell/qt/form_view.h"
+
+using quillfen::qt::Application;
+
+namespace {
+
+QStringList MenuCaptions(QMainWindow& window) {
+    QStringList captions;
+    for (QAction* action : window.menuBar()->actions()) captions << action->text();
+    return captions;
 }
+
+void TriggerMenu(QMainWindow& window, const QString& name) {
+    auto* action = window.menuBar()->findChild<QAction*>(name);
+    QVERIFY2(action, qPrintable("no menu command " + name));
+    action->trigger();
+}
+
+template <typename T>
+T* Control(Application& app, const char* screen, const char* name) {
+    auto* view = app.View().ViewOf(screen);
+    return view ? view->findChild<T*>(name) : nullptr;
+}
+
+// What a message box showed, read while it is up, then answered with OK.
+struct SeenMessage {
+    QString title, text;
+    int buttons = 0;
+    QMessageBox::Icon icon = QMessageBox::Information;
+};
+
+void AnswerNextMessage(SeenMessage& seen) {
+    QTimer::singleShot(0, [&seen] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        seen.title = box->windowTitle();
+        seen.text = box->text();
+        seen.buttons = static_cast<int>(box->buttons().size());
+        seen.icon = box->icon();
+        box->button(QMessageBox::Ok)->click();
+    });
+}
+
+}  // namespace
+
+class QtLayerTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startsWithTheMainMenuAndTheWelcomeScreen() {
+        Application app;
+        QCOMPARE(app.View().windowTitle(), QString("Quillfen 1"));
+        QCOMPARE(MenuCaptions(app.View()),
+                 QStringList({"Help", "Type 1 ", "Type 2 ", "Type3", "Type4", "About", "Exit"}));
+        auto* help = app.View().menuBar()->findChild<QMenu*>("mnuHelp");
+        QVERIFY(help);
+        QStringList helpItems;
+        for (QAction* action : help->actions()) helpItems << action->text();
+        QCOMPARE(helpItems, QStringList({"General", "Solutions"}));
+
+        const auto windows = app.View().Area()->subWindowList();
+        QCOMPARE(windows.size(), 1);
+        QCOMPARE(windows.front()->windowTitle(), QString("Welcome"));
+        QVERIFY(windows.front()->isMaximized());
+        QVERIFY(!(windows.front()->windowFlags() & Qt::WindowCloseButtonHint));
+    }
+
+    void welcomeScreenLooksAsDesigned_data() {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("size");
+        QTest::addRow("title") << "Label3"
+                               << "Quillfen 1" << 48.0;
+        QTest::addRow("version") << "Label5"
+                                 << "Version 3.0" << 22.5;
+        QTest::addRow("version line") << "Label2"
+                                      << "Version 3.0.0" << 18.0;
+        QTest::addRow("maker") << "Label1"
+                               << "Marlowick Associates Software" << 14.25;
+    }
+
+    void welcomeScreenLooksAsDesigned() {
+        QFETCH(QString, label);
+        QFETCH(QString, text);
+        QFETCH(double, size);
+        Application app;
+        auto* shown = Control<QLabel>(app, "frmWelcome", qPrintable(label));
+        QVERIFY(shown);
+        QCOMPARE(shown->text(), text);
+        QCOMPARE(shown->font().pointSizeF(), size);
+        QVERIFY(shown->font().bold());
+        QVERIFY(shown->font().italic());
+        QVERIFY(shown->font().families().contains("Times New Roman"));
+        QVERIFY(shown->font().families().contains("Liberation Serif"));
+        QCOMPARE(shown->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
+        auto* screen = app.View().ViewOf("frmWelcome");
+        QCOMPARE(screen->palette().color(QPalette::Window), QColor(192, 255, 255));
+    }
+
+    void practiceScreenSwapsTheMenuWhileItIsInFront() {
+        Application app;
+        TriggerMenu(app.View(), "mnuType1");
+        QCOMPARE(MenuCaptions(app.View()), QStringList({"Help", "Exit"}));
+        auto* area = app.View().Area();
+        QCOMPARE(area->subWindowList().size(), 2);
+        QCOMPARE(area->activeSubWindow()->windowTitle(), QString("Type 1 Equations"));
+        QVERIFY(area->activeSubWindow()->isMaximized());
+
+        // The welcome screen brought to the front gives the main menu back, and
+        // choosing the open screen again makes no second copy.
+        for (QMdiSubWindow* window : area->subWindowList())
+            if (window->windowTitle() == "Welcome") area->setActiveSubWindow(window);
+        QCOMPARE(MenuCaptions(app.View()).size(), 7);
+        TriggerMenu(app.View(), "mnuType1");
+        QCOMPARE(area->subWindowList().size(), 2);
+
+        // Exit on the practice screen closes it and the main menu returns.
+        for (QMdiSubWindow* window : area->subWindowList())
+            if (window->windowTitle() == "Type 1 Equations") area->setActiveSubWindow(window);
+        TriggerMenu(app.View(), "mnuExit");
+        QCOMPARE(area->subWindowList().size(), 1);
+        QCOMPARE(MenuCaptions(app.View()).size(), 7);
+    }
+
+    void closeControlClosesThePracticeScreen() {
+        Application app;
+        TriggerMenu(app.View(), "mnuType1");
+        QMdiSubWindow* type1 = app.View().Area()->activeSubWindow();
+        type1->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(app.View().Area()->subWindowList().size(), 1);
+        QVERIFY(!app.Model().Window().Flow().Find("frmType1"));
+    }
+
+    void type1ScreenColoursAndTypeSizes() {
+        Application app;
+        TriggerMenu(app.View(), "mnuType1");
+        auto* screen = app.View().ViewOf("frmType1");
+        QVERIFY(screen);
+        QCOMPARE(screen->palette().color(QPalette::Window), QColor(255, 192, 192));
+        auto* panel = Control<QLabel>(app, "frmType1", "Label18");
+        QCOMPARE(panel->palette().color(QPalette::Window), QColor(192, 255, 255));
+        auto* x = Control<QLabel>(app, "frmType1", "Label2");
+        QCOMPARE(x->font().pointSizeF(), 13.5);
+        QVERIFY(x->font().bold());
+        QCOMPARE(Control<QLabel>(app, "frmType1", "Label16")->palette().color(QPalette::Window),
+                 QColor(255, 255, 192));
+        QCOMPARE(Control<QPushButton>(app, "frmType1", "cmdDo")->font().pointSizeF(), 8.25);
+        QCOMPARE(Control<QLabel>(app, "frmType1", "Label17")->font().pointSizeF(), 12.0);
+        QCOMPARE(Control<QLineEdit>(app, "frmType1", "Text4")->palette().color(QPalette::Base),
+                 QColor(255, 255, 255));
+        QCOMPARE(Control<QGroupBox>(app, "frmType1", "Frame2")->title(), QString("Number Range"));
+        // The score panel and the hidden equation fields are not shown.
+        QVERIFY(!Control<QLabel>(app, "frmType1", "Label6")->isVisibleTo(screen));
+        QVERIFY(!Control<QLineEdit>(app, "frmType1", "Text2")->isVisibleTo(screen));
+    }
+
+    void widgetsReachTheModelAndShowItsAnswer() {
+        Application app;
+        TriggerMenu(app.View(), "mnuType1");
+        app.Model().QueueRandom(0.35);  // 5
+        app.Model().QueueRandom(0.55);  // 7
+        app.Model().QueueRandom(0.1);
+        app.Model().QueueRandom(0.1);
+        auto* next = Control<QPushButton>(app, "frmType1", "cmdNextProblem");
+        QTest::mouseClick(next, Qt::LeftButton);
+        QCOMPARE(Control<QLabel>(app, "frmType1", "Label4")->text(), QString("+ 5"));
+        QVERIFY(!next->isEnabled());
+        QCOMPARE(app.View().focusWidget(), Control<QLineEdit>(app, "frmType1", "Text4"));
+
+        QTest::keyClicks(Control<QLineEdit>(app, "frmType1", "Text4"), "5");
+        QTest::keyClicks(Control<QLineEdit>(app, "frmType1", "Text5"), "5");
+        auto* subtract = Control<QRadioButton>(app, "frmType1", "Option2");
+        QTest::mouseClick(subtract, Qt::LeftButton);
+        QVERIFY(subtract->isChecked());
+        QTest::mouseClick(Control<QPushButton>(app, "frmType1", "cmdDo"), Qt::LeftButton);
+        QCOMPARE(Control<QLabel>(app, "frmType1", "Label5")->text(), QString("+  2"));
+
+        // The message box: application title, one OK button, no icon; the
+        // answer display is shown while it is up.
+        SeenMessage seen;
+        bool answerShown = false;
+        QTimer::singleShot(
+            0, [&] { answerShown = Control<QLabel>(app, "frmType1", "Label16")->isVisible(); });
+        AnswerNextMessage(seen);
+        QTest::mouseClick(Control<QPushButton>(app, "frmType1", "cmdCheck"), Qt::LeftButton);
+        QCOMPARE(seen.title, QString("Quillfen1"));
+        QCOMPARE(seen.text, QString("          Correct Answer          "));
+        QCOMPARE(seen.buttons, 1);
+        QCOMPARE(seen.icon, QMessageBox::NoIcon);
+        QVERIFY(answerShown);
+        QVERIFY(!Control<QLabel>(app, "frmType1", "Label16")->isVisible());
+        QCOMPARE(app.Model().TheDrill().State().RightCount, 1);
+        QCOMPARE(Control<QLabel>(app, "frmType1", "Label8")->text(), QString(" 1"));
+    }
+
+    void refusedOptionEndsUnselected() {
+        Application app;
+        TriggerMenu(app.View(), "mnuType1");
+        auto* add = Control<QRadioButton>(app, "frmType1", "Option1");
+        QTest::mouseClick(add, Qt::LeftButton);
+        SeenMessage seen;
+        AnswerNextMessage(seen);
+        QTest::mouseClick(Control<QRadioButton>(app, "frmType1", "Option3"), Qt::LeftButton);
+        QCOMPARE(seen.text, QString("This operation will not help."));
+        QVERIFY(!add->isChecked());
+        QVERIFY(!Control<QRadioButton>(app, "frmType1", "Option3")->isChecked());
+    }
+
+    void mainExitEndsTheProgram() {
+        Application app;
+        QVERIFY(app.View().isVisible());
+        TriggerMenu(app.View(), "mnuExit");
+        QVERIFY(!app.View().isVisible());
+        QVERIFY(!app.Model().Window().Running());
+    }
+};
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QtLayerTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "qt_tests.moc"

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build, the program and the tests need,
+# only those that are missing. Runs as root, or through sudo when there is one.
+set -euo pipefail
+
+packages=(
+    cmake g++ make            # the build
+    qt6-base-dev              # Qt 6 Widgets and Qt Test
+    libgl-dev                 # OpenGL headers that Qt's CMake package looks for
+    libgtest-dev libgmock-dev # GoogleTest
+    fonts-liberation          # serif and sans faces where the Windows ones are missing
+    clang-format              # the code format check
+    xvfb xauth                # a virtual display for running the program without a desktop
+)
+
+missing=()
+for package in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
+        missing+=("$package")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+sudo=()
+if [ "$(id -u)" -ne 0 ]; then
+    command -v sudo >/dev/null || { echo "Please install as root: ${missing[*]}" >&2; exit 1; }
+    sudo=(sudo)
+fi
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" apt-get update -qq
+"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds with warnings as errors, and runs every test
+# with ctest: the program's build (unit, scenario and Qt tests) and a second
+# build of the toolkit-free code under AddressSanitizer and UBSan.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/install-deps.sh
+jobs=$(nproc)
+
+echo "== format"
+files=$(git ls-files '*.cpp' '*.h' 2>/dev/null || find src tests tools bench -name '*.cpp' -o -name '*.h')
+clang-format --dry-run --Werror $files
+
+echo "== build"
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLFEN_WERROR=ON >/dev/null
+cmake --build build --parallel "$jobs"
+
+echo "== sanitizer build"
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DQUILLFEN_WERROR=ON \
+    -DQUILLFEN_WITH_QT=OFF -DQUILLFEN_SANITIZE=ON >/dev/null
+cmake --build build-sanitize --parallel "$jobs"
+
+echo "== tests"
+export QT_QPA_PLATFORM=offscreen
+ctest --test-dir build --output-on-failure --parallel "$jobs"
+ctest --test-dir build-sanitize --output-on-failure --parallel "$jobs"
