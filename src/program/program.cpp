@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "practice/type1.h"
+#include "practice/type2.h"
+#include "practice/type3.h"
 #include "shell/app_info.h"
 
 namespace quillfen {
@@ -10,7 +12,10 @@ namespace {
 
 void RegisterScreens(MainWindow& window) {
     Services& services = window.ScreenServices();
-    window.Flow().Register(kType1, [&services] { return std::make_unique<Type1Screen>(services); });
+    ScreenFlow& flow = window.Flow();
+    flow.Register(kType1, [&services] { return std::make_unique<Type1Screen>(services); });
+    flow.Register(kType2, [&services] { return std::make_unique<Type2Screen>(services); });
+    flow.Register(kType3, [&services] { return std::make_unique<Type3Screen>(services); });
 }
 
 }  // namespace

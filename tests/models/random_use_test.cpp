@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iostream>
 #include <random>
 #include <sstream>
 #include <string>
@@ -57,47 +58,99 @@ bool HasNonFinite(const std::string& text) {
     return false;
 }
 
+// The states (Do, UnDo, Check, Next Problem enabled) a practice screen may be
+// in: waiting for a problem, problem shown, operation done, and on the Type 1
+// and Type 2 screens a problem shown after "You must select an Operation".
+std::string ButtonStates(const std::string& screen) {
+    if (screen == kType1 || screen == kType2) return "0001 1000 1110 1100";
+    if (screen == kType3) return "0001 1000 1110";
+    return {};
+}
+
 class Session {
 public:
-    explicit Session(unsigned seed) : random_(seed), program_(host_, seed) {
+    Session(unsigned seed, const std::string& firstScreen)
+        : random_(seed), program_(host_, seed), firstScreen_(firstScreen) {
         program_.Window().StartUp();
+        program_.Window().MenuCommand(firstScreen);
     }
 
     void Step() {
         MainWindow& window = program_.Window();
-        std::uniform_int_distribution<int> kind(0, 99);
-        const int k = kind(random_);
+        const int k = std::uniform_int_distribution<int>(0, 99)(random_);
         Form* active = window.Flow().Active();
-        if (k < 10) {
+        const bool practice = active && active->Find("cmdDo");
+        if (!practice && k < 70) {
+            // Back to a practice screen: to the front if one is open behind.
+            for (const Form* form : window.Flow().Screens()) {
+                if (form->Find("cmdDo")) {
+                    log_ << "activate " << form->Name() << '\n';
+                    window.Activate(form->Name());
+                    return Record();
+                }
+            }
+            log_ << "menu " << firstScreen_ << '\n';
+            window.MenuCommand(firstScreen_);
+        } else if (!active || k < 4) {
             std::vector<std::string> items;
-            Collect(window.ShownMenu(), items);
+            // The main Exit ends the session; it is left out.
+            Collect(window.ShownMenu(), window.ShownMenuOwner() != nullptr, items);
             const std::string& item = items[Pick(items.size())];
             log_ << "menu " << item << '\n';
             window.MenuCommand(item);
-        } else if (k < 15 && active) {
-            log_ << "activate/close " << active->Name() << '\n';
-            if (k < 12) {
-                const auto screens = window.Flow().Screens();
-                window.Activate(screens[Pick(screens.size())]->Name());
-            } else {
-                window.CloseByControl(active->Name());
-            }
-        } else if (k < 40 && active) {
-            const std::string field = k < 32 ? "Text4" : "Text5";
+        } else if (k < 6) {
+            const auto screens = window.Flow().Screens();
+            const std::string name = screens[Pick(screens.size())]->Name();
+            log_ << "activate " << name << '\n';
+            window.Activate(name);
+        } else if (k < 7) {
+            log_ << "close " << active->Name() << '\n';
+            window.CloseByControl(active->Name());
+        } else if (k < 20) {
             // Mostly the same text in both fields, so operations get through.
-            const std::string text = k < 30 ? last_ : RandomText(random_);
-            if (k % 3 == 0) last_ = RandomText(random_);
+            const std::string text = RandomText(random_);
+            log_ << "type Text4, Text5 '" << text << "'\n";
+            window.Type(active->Name(), "Text4", text);
+            window.Type(active->Name(), "Text5", text);
+        } else if (k < 30) {
+            const std::string field = k < 25 ? "Text4" : "Text5";
+            const std::string text = RandomText(random_);
             log_ << "type " << field << " '" << text << "'\n";
             window.Type(active->Name(), field, text);
-        } else if (active) {
-            const auto& controls = active->Controls();
-            const std::string name = controls[Pick(controls.size())].name;
-            log_ << "click " << name << '\n';
-            window.Click(active->Name(), name);
+        } else if (k < 45 && practice) {
+            // A student following the flow: draw, operate, check.
+            const char* next = active->Find("cmdCheck")->enabled && k < 40 ? "cmdCheck"
+                               : active->Find("cmdNextProblem")->enabled   ? "cmdNextProblem"
+                                                                           : "cmdDo";
+            if (next == std::string("cmdDo")) {
+                const std::string option = "Option" + std::to_string(1 + Pick(4));
+                log_ << "click " << option << '\n';
+                window.Click(active->Name(), option);
+            }
+            log_ << "click " << next << '\n';
+            window.Click(active->Name(), next);
         } else {
-            log_ << "menu mnuType1\n";
-            window.MenuCommand("mnuType1");
+            std::vector<std::string> names;
+            for (const Control& control : active->Controls())
+                // Now and then any control at all, labels and hidden ones too.
+                if (k < 52 || control.kind == ControlKind::Button ||
+                    control.kind == ControlKind::Option)
+                    names.push_back(control.name);
+            // The welcome screen has nothing to click.
+            if (!names.empty()) {
+                const std::string name = names[Pick(names.size())];
+                log_ << "click " << name << '\n';
+                window.Click(active->Name(), name);
+            }
         }
+        Record();
+    }
+
+    void Record() {
+        for (const auto& event : host_.Events())
+            if (event.message.text.find("Answer") != std::string::npos ||
+                event.message.text.find("answer") != std::string::npos)
+                ++judged_;
         host_.Clear();
         ++events_;
     }
@@ -121,13 +174,12 @@ public:
             for (const Control& control : form->Controls())
                 if (HasNonFinite(control.text))
                     return form->Name() + "." + control.name + " shows " + control.text;
-            if (form->Name() == kType1) {
+            if (const std::string states = ButtonStates(form->Name()); !states.empty()) {
                 auto on = [&](const char* n) { return form->Find(n)->enabled ? '1' : '0'; };
                 const std::string buttons = {on("cmdDo"), on("cmdUnDo"), on("cmdCheck"),
                                              on("cmdNextProblem")};
-                if (buttons != "0001" && buttons != "1000" && buttons != "1110" &&
-                    buttons != "1100")
-                    return "Type 1 buttons in state " + buttons;
+                if (states.find(buttons) == std::string::npos)
+                    return form->Name() + " buttons in state " + buttons;
             }
         }
         return {};
@@ -136,38 +188,55 @@ public:
     bool Running() { return program_.Window().Running(); }
     std::string Log() const { return log_.str(); }
     int Events() const { return events_; }
+    int Judged() const { return judged_; }
 
 private:
     size_t Pick(size_t size) { return std::uniform_int_distribution<size_t>(0, size - 1)(random_); }
-    static void Collect(const std::vector<MenuItem>& items, std::vector<std::string>& out) {
+    static void Collect(const std::vector<MenuItem>& items, bool withExit,
+                        std::vector<std::string>& out) {
         for (const MenuItem& item : items) {
-            // The main Exit ends the session; it is tried at the end instead.
-            if (item.name != "mnuExit" || !item.children.empty()) out.push_back(item.name);
-            Collect(item.children, out);
+            if (withExit || item.name != "mnuExit") out.push_back(item.name);
+            Collect(item.children, withExit, out);
         }
-        if (out.empty()) out.push_back("mnuExit");
     }
 
     std::mt19937 random_;
     RecordingHost host_;
     Program program_;
     std::ostringstream log_;
-    std::string last_ = "5";
+    std::string firstScreen_;
     int events_ = 0;
+    int judged_ = 0;
 };
 
-TEST(RandomUse, TheType1ScreenKeepsItsInvariants) {
+class RandomUse : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(RandomUse, ThePracticeScreensKeepTheirInvariants) {
+    int events = 0;
+    int judged = 0;
+    std::string lastLog;
     for (unsigned seed = 1; seed <= 10; ++seed) {
-        Session session(seed);
-        for (int i = 0; i < 2000 && session.Running(); ++i) {
+        Session session(seed, GetParam());
+        for (int i = 0; i < 5000; ++i) {
             session.Step();
             const std::string violation = session.Violation();
             ASSERT_TRUE(violation.empty()) << "seed " << seed << ", event " << session.Events()
                                            << ": " << violation << "\nevents:\n"
                                            << session.Log();
         }
+        events += session.Events();
+        lastLog = session.Log().substr(0, 3000);
+        judged += session.Judged();
     }
+    // The sessions got far enough to have answers judged.
+    EXPECT_EQ(events, 50000);
+    EXPECT_GT(judged, 100) << GetParam();
+    if (judged <= 100) std::cerr << lastLog;
 }
+
+// Each session starts on one screen and mostly stays there.
+INSTANTIATE_TEST_SUITE_P(FromEachScreen, RandomUse,
+                         ::testing::Values("mnuType1", "mnuType2", "mnuType3"));
 
 }  // namespace
 }  // namespace quillfen

@@ -52,5 +52,7 @@ QStringList SerifFamilies();
 // One layout per screen, each defined beside the screen's model.
 const ScreenLayout& WelcomeLayout();
 const ScreenLayout& Type1Layout();
+const ScreenLayout& Type2Layout();
+const ScreenLayout& Type3Layout();
 
 }  // namespace quillfen::qt

@@ -14,6 +14,8 @@ QStringList SerifFamilies() {
 const ScreenLayout* LayoutFor(std::string_view screen) {
     if (screen == kWelcome) return &WelcomeLayout();
     if (screen == kType1) return &Type1Layout();
+    if (screen == kType2) return &Type2Layout();
+    if (screen == kType3) return &Type3Layout();
     return nullptr;
 }
 
