@@ -5,7 +5,7 @@
 
 namespace quillfen {
 
-void Drill::GenerateValues() {
+void Drill::ReseedFromClock() {
     const std::string time = clock_.TimeOfDay();
     std::uint32_t seconds = 0;
     if (time.size() >= 2) {
@@ -13,6 +13,10 @@ void Drill::GenerateValues() {
             if (c >= '0' && c <= '9') seconds = seconds * 10 + static_cast<std::uint32_t>(c - '0');
     }
     random_.Reseed(seconds);
+}
+
+void Drill::GenerateValues() {
+    ReseedFromClock();
     state_.ValueA = std::floor(state_.RangeMax * random_.Next() + 2);
     state_.ValueB = std::floor(state_.RangeMax * random_.Next() + 2);
 }

@@ -15,6 +15,8 @@ public:
     const DrillState& State() const { return state_; }
     UniformSource& Random() { return random_; }
 
+    // Reseeds the random source with the seconds of the time of day.
+    void ReseedFromClock();
     // Reseeds from the clock's seconds, then draws ValueA and ValueB as whole
     // numbers from 2 to RangeMax + 1.
     void GenerateValues();

@@ -7,6 +7,12 @@
 
 namespace quillfen {
 
+std::string SignedText(double value) {
+    if (value > 0) return "+" + NumberToText(value);
+    if (value < 0) return NumberToText(value);
+    return " ";
+}
+
 CoefficientTexts ShowCoefficient(double coefficient, const CoefficientRule& rule, Drill& drill) {
     if (coefficient == 1) return {" ", " ", " "};
     if (coefficient == -1) return {rule.minusOne, " ", " "};

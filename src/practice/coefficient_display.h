@@ -18,6 +18,10 @@ struct CoefficientRule {
     const char* minusOne;   // what stands before the X for -1
 };
 
+// A left-hand constant with its sign: "+" and the number when positive, the
+// number alone when negative, a single blank for 0.
+std::string SignedText(double value);
+
 // The three labels of the coefficient display: Label19 before the X, Label17
 // the denominator, Label18 the bar.
 struct CoefficientTexts {

@@ -2,6 +2,7 @@
 
 #include "engine/drill.h"
 #include "engine/number_text.h"
+#include "practice/coefficient_display.h"
 #include "shell/app_info.h"
 
 namespace quillfen {
@@ -57,12 +58,7 @@ bool Type1Screen::AddBothSides1() {
     if (!FitsInField(left) || !FitsInField(right)) return false;
     // A value between 0 and 1 shows like any other positive one; the blank
     // and ' 0' forms are kept for an exact 0.
-    if (left > 0)
-        SetText("Label4", "+" + NumberToText(left));
-    else if (left < 0)
-        SetText("Label4", NumberToText(left));
-    else
-        SetText("Label4", " ");
+    SetText("Label4", SignedText(left));
     SetText("Label5", NumberToText(right));
     SetText("Text2", NumberToText(left));
     SetText("Text3", NumberToText(right));

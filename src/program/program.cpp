@@ -5,6 +5,7 @@
 #include "practice/type1.h"
 #include "practice/type2.h"
 #include "practice/type3.h"
+#include "practice/type4.h"
 #include "shell/app_info.h"
 
 namespace quillfen {
@@ -16,6 +17,7 @@ void RegisterScreens(MainWindow& window) {
     flow.Register(kType1, [&services] { return std::make_unique<Type1Screen>(services); });
     flow.Register(kType2, [&services] { return std::make_unique<Type2Screen>(services); });
     flow.Register(kType3, [&services] { return std::make_unique<Type3Screen>(services); });
+    flow.Register(kType4, [&services] { return std::make_unique<Type4Screen>(services); });
 }
 
 }  // namespace

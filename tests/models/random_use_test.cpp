@@ -63,7 +63,7 @@ bool HasNonFinite(const std::string& text) {
 // and Type 2 screens a problem shown after "You must select an Operation".
 std::string ButtonStates(const std::string& screen) {
     if (screen == kType1 || screen == kType2) return "0001 1000 1110 1100";
-    if (screen == kType3) return "0001 1000 1110";
+    if (screen == kType3 || screen == kType4) return "0001 1000 1110";
     return {};
 }
 
@@ -161,11 +161,16 @@ public:
         const DrillState& s = program_.TheDrill().State();
         if (s.TotalCount != s.RightCount + s.WrongCount) return "TotalCount is not Right + Wrong";
         if (s.PercentRight < 0 || s.PercentRight > 100) return "PercentRight out of 0..100";
-        // Before the first draw both values are 0; after it they are whole and
-        // lie within the widest range.
-        for (double v : {s.ValueA, s.ValueB})
-            if (v != 0 && (std::fabs(v) < 2 || std::fabs(v) > 101 || v != std::floor(v)))
-                return "a drawn value is out of range";
+        // Before the first draw the values are 0; after it they are whole, A
+        // within the widest range and B at most a product of two such draws
+        // (on the Type 4 screen).
+        auto whole = [](double v, double lo, double hi) {
+            return v == std::floor(v) && std::fabs(v) >= lo && std::fabs(v) <= hi;
+        };
+        if (s.ValueA != 0 && (!whole(s.ValueA, 2, 101) || !whole(s.ValueB, 2, 101 * 101)))
+            return "a drawn value is out of range";
+        if (s.ExpectedAnswer4 != 0 && !whole(s.ExpectedAnswer4, 1, 101 * 101))
+            return "a Type 4 answer that is not whole";
         std::vector<std::string> names;
         for (const Form* form : window.Flow().Screens()) {
             for (const std::string& seen : names)
@@ -236,7 +241,7 @@ TEST_P(RandomUse, ThePracticeScreensKeepTheirInvariants) {
 
 // Each session starts on one screen and mostly stays there.
 INSTANTIATE_TEST_SUITE_P(FromEachScreen, RandomUse,
-                         ::testing::Values("mnuType1", "mnuType2", "mnuType3"));
+                         ::testing::Values("mnuType1", "mnuType2", "mnuType3", "mnuType4"));
 
 }  // namespace
 }  // namespace quillfen

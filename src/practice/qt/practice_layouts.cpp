@@ -149,4 +149,23 @@ const ScreenLayout& Type3Layout() {
     return layout;
 }
 
+const ScreenLayout& Type4Layout() {
+    // Ax + B = C on its own panel colour; a unit fraction's denominator stands
+    // left of the panel at its lower edge, its bar right of Text5.
+    const QColor panel(255, 192, 128);
+    static const ScreenLayout layout =
+        PracticeLayout(QColor(192, 255, 192), {"Command1", "Command2", "Label20"},
+                       {
+                           Large("Label1", QRect(96, 108, 480, 72), kCentre, panel),
+                           Large("Label19", QRect(104, 128, 120, 32), kRight, panel),
+                           Large("Label2", QRect(224, 128, 32, 32), kCentre, panel),
+                           Large("Label4", QRect(256, 128, 128, 32), kCentre, panel),
+                           Large("label3", QRect(384, 128, 40, 32), kCentre, panel),
+                           Large("Label5", QRect(424, 128, 144, 32), kLeft, panel),
+                           Large("Label17", QRect(8, 150, 84, 30), kCentre, std::nullopt),
+                           Large("Label18", QRect(496, 196, 120, 30), kCentre, std::nullopt),
+                       });
+    return layout;
+}
+
 }  // namespace quillfen::qt

@@ -54,5 +54,6 @@ const ScreenLayout& WelcomeLayout();
 const ScreenLayout& Type1Layout();
 const ScreenLayout& Type2Layout();
 const ScreenLayout& Type3Layout();
+const ScreenLayout& Type4Layout();
 
 }  // namespace quillfen::qt

@@ -16,6 +16,7 @@ const ScreenLayout* LayoutFor(std::string_view screen) {
     if (screen == kType1) return &Type1Layout();
     if (screen == kType2) return &Type2Layout();
     if (screen == kType3) return &Type3Layout();
+    if (screen == kType4) return &Type4Layout();
     return nullptr;
 }
 
