@@ -59,6 +59,16 @@ void AnswerNextMessage(SeenMessage& seen) {
     });
 }
 
+// With QUILLFEN_SCREENSHOTS set to a folder, the tests leave pictures of the
+// screens they built there, for a person to look at.
+void SaveScreenshot(Application& app, const std::string& name) {
+    const QString folder = qEnvironmentVariable("QUILLFEN_SCREENSHOTS");
+    if (folder.isEmpty()) return;
+    app.View().resize(1024, 600);
+    QCoreApplication::processEvents();
+    app.View().grab().save(folder + "/" + QString::fromStdString(name));
+}
+
 }  // namespace
 
 class QtLayerTest : public QObject {
@@ -223,6 +233,69 @@ private slots:
         QCOMPARE(seen.text, QString("This operation will not help."));
         QVERIFY(!add->isChecked());
         QVERIFY(!Control<QRadioButton>(app, "frmType1", "Option3")->isChecked());
+    }
+
+    void unitFractionShowsAsXOverItsDenominator() {
+        // 2x + 4 = 10 divided by 4: x over 2 with Divide's bar, on the Type 4
+        // screen's own panel colour.
+        Application app;
+        TriggerMenu(app.View(), "mnuType4");
+        for (double r : {0.0, 0.0, 0.3, 0.1, 0.1}) app.Model().QueueRandom(r);
+        QTest::mouseClick(Control<QPushButton>(app, "frmtype4A", "cmdNextProblem"), Qt::LeftButton);
+        QTest::keyClicks(Control<QLineEdit>(app, "frmtype4A", "Text4"), "4");
+        QTest::keyClicks(Control<QLineEdit>(app, "frmtype4A", "Text5"), "4");
+        // An option takes a click anywhere in its box, also beside its short caption.
+        QTest::mouseClick(Control<QRadioButton>(app, "frmtype4A", "Option4"), Qt::LeftButton, {},
+                          QPoint(100, 11));
+        QTest::mouseClick(Control<QPushButton>(app, "frmtype4A", "cmdDo"), Qt::LeftButton);
+        QCOMPARE(Control<QLabel>(app, "frmtype4A", "Label17")->text(), QString(" 2"));
+        QCOMPARE(Control<QLabel>(app, "frmtype4A", "Label18")->text(), QString("-------"));
+        QCOMPARE(Control<QLabel>(app, "frmtype4A", "Label4")->text(), QString("+ 1"));
+        QCOMPARE(Control<QLabel>(app, "frmtype4A", "Label1")->palette().color(QPalette::Window),
+                 QColor(255, 192, 128));
+        QCOMPARE(app.View().ViewOf("frmtype4A")->palette().color(QPalette::Window),
+                 QColor(192, 255, 192));
+        SaveScreenshot(app, "type4-unit-fraction.png");
+    }
+
+    void eachPracticeScreenHasItsCaptionAndColour_data() {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<QString>("testMe");
+        QTest::addRow("type 1") << "mnuType1"
+                                << "frmType1"
+                                << "Type 1 Equations" << QColor(255, 192, 192) << "Command2";
+        QTest::addRow("type 2") << "mnuType2"
+                                << "frmType2"
+                                << "Type 2 Equations" << QColor(255, 224, 192) << "Command3";
+        QTest::addRow("type 3") << "mnuType3"
+                                << "frmtype3"
+                                << "Type 3 Equations" << QColor(255, 255, 192) << "Command1";
+        QTest::addRow("type 4") << "mnuType4"
+                                << "frmtype4A"
+                                << "Type 4 Equations" << QColor(192, 255, 192) << "Command2";
+    }
+
+    void eachPracticeScreenHasItsCaptionAndColour() {
+        QFETCH(QString, menu);
+        QFETCH(QString, screen);
+        QFETCH(QString, caption);
+        QFETCH(QColor, colour);
+        QFETCH(QString, testMe);
+        Application app;
+        TriggerMenu(app.View(), menu);
+        QMdiSubWindow* window = app.View().Area()->activeSubWindow();
+        QCOMPARE(window->windowTitle(), caption);
+        QVERIFY(window->isMaximized());
+        QCOMPARE(MenuCaptions(app.View()), QStringList({"Help", "Exit"}));
+        auto* view = app.View().ViewOf(screen.toStdString());
+        QCOMPARE(view->palette().color(QPalette::Window), colour);
+        auto* button = view->findChild<QPushButton*>(testMe);
+        QVERIFY(button);
+        QCOMPARE(button->text(), QString("Test Me"));
+        SaveScreenshot(app, (screen + ".png").toStdString());
     }
 
     void mainExitEndsTheProgram() {

@@ -48,6 +48,16 @@ protected:
     }
 };
 
+// An option button that takes a click anywhere in its box, not only on its
+// round indicator and caption.
+class OptionButton final : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    bool hitButton(const QPoint& position) const override { return rect().contains(position); }
+};
+
 }  // namespace
 
 FormView::FormView(MainWindow& window, const Form& form, QWidget* parent)
@@ -105,7 +115,7 @@ QWidget* FormView::CreateControl(const std::string& name, const ControlLayout* l
             break;
         }
         case ControlKind::Option: {
-            auto* option = new QRadioButton(parent);
+            auto* option = new OptionButton(parent);
             // The model decides which option is selected; none may be.
             option->setAutoExclusive(false);
             connect(option, &QRadioButton::clicked, this,
