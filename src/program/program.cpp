@@ -1,12 +1,19 @@
 #include "program/program.h"
 
 #include <memory>
+#include <random>
 
+#include "help/about.h"
+#include "help/help_screens.h"
 #include "practice/type1.h"
 #include "practice/type2.h"
 #include "practice/type3.h"
 #include "practice/type4.h"
 #include "shell/app_info.h"
+
+#ifdef _WIN32
+#include "help/windows_registry.h"
+#endif
 
 namespace quillfen {
 namespace {
@@ -18,16 +25,51 @@ void RegisterScreens(MainWindow& window) {
     flow.Register(kType2, [&services] { return std::make_unique<Type2Screen>(services); });
     flow.Register(kType3, [&services] { return std::make_unique<Type3Screen>(services); });
     flow.Register(kType4, [&services] { return std::make_unique<Type4Screen>(services); });
+    const char* helpScreens[] = {kHelp1, kHelp2, kHelp3, kHelp4};
+    for (int type = 1; type <= 4; ++type) {
+        flow.Register(helpScreens[type - 1], [&services, type] {
+            return std::make_unique<WorkedSolutionScreen>(type, services);
+        });
+    }
+    flow.Register(kGeneralInfo,
+                  [&services] { return std::make_unique<GeneralInfoScreen>(services); });
+    flow.Register(kSolutionsInfo,
+                  [&services] { return std::make_unique<SolutionsInfoScreen>(services); });
+    flow.Register(kAbout, [&services] { return std::make_unique<AboutScreen>(services); });
+}
+
+std::unique_ptr<Registry> SystemRegistry(const InstallationSettings& settings,
+                                         const FileSystem& files) {
+#ifdef _WIN32
+    (void)settings;
+    (void)files;
+    return std::make_unique<WindowsRegistry>();
+#else
+    return std::make_unique<StandInRegistry>(settings, files);
+#endif
 }
 
 }  // namespace
 
-Program::Program(Host& host) : window_(drill_, host) {
+Program::Program(Host& host, std::uint64_t seed, InstallationSettings settings,
+                 std::unique_ptr<FileSystem> files, std::unique_ptr<Registry> registry)
+    : generator_(seed),
+      settings_(std::move(settings)),
+      files_(std::move(files)),
+      registry_(registry ? std::move(registry) : SystemRegistry(settings_, *files_)),
+      window_(drill_, host, settings_, *registry_, *files_) {
     RegisterScreens(window_);
 }
 
-Program::Program(Host& host, std::uint64_t seed) : generator_(seed), window_(drill_, host) {
-    RegisterScreens(window_);
+Program::Program(Host& host)
+    : Program(host, std::random_device{}(), LoadSettings(SettingsFilePath()),
+              std::make_unique<RealFileSystem>(), nullptr) {}
+
+Program::Program(Host& host, std::uint64_t seed)
+    : Program(host, seed, InstallationSettings{}, std::make_unique<MemoryFileSystem>(),
+              std::make_unique<MemoryRegistry>()) {
+    testRegistry_ = static_cast<MemoryRegistry*>(registry_.get());
+    testFiles_ = static_cast<MemoryFileSystem*>(files_.get());
 }
 
 }  // namespace quillfen

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/drill.h"
 #include "engine/random_source.h"
+#include "help/settings.h"
+#include "help/system_access.h"
 #include "shell/main_window.h"
 
 namespace quillfen {
@@ -9,10 +13,15 @@ namespace quillfen {
 class Host;
 
 // The whole program without its toolkit: the drill engine with its random
-// source and clock, and the main window with every screen registered.
+// source and clock, what it may see of the system, and the main window with
+// every screen registered.
 class Program {
 public:
+    // As installed: the settings file, the real files, the registry (or its
+    // stand-in where there is none).
     explicit Program(Host& host);
+    // Apart from the system, for tests: built-in settings, an empty registry
+    // and no files but those a test adds; the generator seeded as given.
     Program(Host& host, std::uint64_t seed);
 
     MainWindow& Window() { return window_; }
@@ -21,12 +30,24 @@ public:
     const Drill& TheDrill() const { return drill_; }
     // Numbers the next draws take, in order, before the generator's own.
     void QueueRandom(double value) { queued_.Queue(value); }
+    // The registry and files of a program made apart from the system; null
+    // for an installed one.
+    MemoryRegistry* TestRegistry() { return testRegistry_; }
+    MemoryFileSystem* TestFiles() { return testFiles_; }
 
 private:
+    Program(Host& host, std::uint64_t seed, InstallationSettings settings,
+            std::unique_ptr<FileSystem> files, std::unique_ptr<Registry> registry);
+
     MersenneSource generator_;
     QueuedSource queued_{generator_};
     SystemClock clock_;
     Drill drill_{queued_, clock_};
+    InstallationSettings settings_;
+    std::unique_ptr<FileSystem> files_;
+    std::unique_ptr<Registry> registry_;
+    MemoryRegistry* testRegistry_ = nullptr;
+    MemoryFileSystem* testFiles_ = nullptr;
     MainWindow window_;
 };
 

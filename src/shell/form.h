@@ -6,7 +6,7 @@
 
 namespace quillfen {
 
-enum class ControlKind { Label, TextField, Button, Option, Group, Line, LinkLabel };
+enum class ControlKind { Label, TextField, Button, Option, Group, Line, LinkLabel, Picture };
 
 struct Control {
     std::string name;
@@ -72,6 +72,7 @@ protected:
     void SetChecked(std::string_view name, bool checked) { At(name).checked = checked; }
     bool Checked(std::string_view name) const;
     void SetFocus(std::string name) { focus_ = std::move(name); }
+    void SetCaption(std::string caption) { caption_ = std::move(caption); }
     void SetMenu(std::vector<MenuItem> menu) { menu_ = std::move(menu); }
     void SetCloseControl(bool present) { closeControl_ = present; }
     void SetDefaultButtons(std::string enter, std::string escape);

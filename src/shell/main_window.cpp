@@ -21,8 +21,10 @@ std::vector<MenuItem> MainMenu() {
 
 }  // namespace
 
-MainWindow::MainWindow(Drill& drill, Host& host)
-    : caption_(kMainCaption), menu_(MainMenu()), services_{drill, host, flow_} {
+MainWindow::MainWindow(Drill& drill, Host& host, const InstallationSettings& settings,
+                       Registry& registry, const FileSystem& files)
+    : caption_(kMainCaption), menu_(MainMenu()), services_{drill,    host,     flow_,
+                                                           settings, registry, files} {
     flow_.Register(kWelcome, [] { return std::make_unique<WelcomeScreen>(); });
 }
 
@@ -73,11 +75,8 @@ void MainWindow::MainMenuCommand(std::string_view name) {
     } else if (name == "mnuType4") {
         flow_.Open(kType4);
     } else if (name == "mnuAbout") {
-        // Until an about box exists the welcome screen is left where it is.
-        if (flow_.Knows(kAbout)) {
-            flow_.Close(kWelcome);
-            flow_.Open(kAbout);
-        }
+        flow_.Close(kWelcome);
+        flow_.Open(kAbout);
     } else if (name == "mnuExit") {
         Close();
     }

@@ -12,13 +12,17 @@ namespace quillfen {
 
 class Drill;
 class Host;
+class Registry;
+class FileSystem;
+struct InstallationSettings;
 
 // The main window MDIForm1 without its toolkit: its menu bar, start-up and
 // shutdown, and the one entry point for everything the student does to any
 // screen. Screens are registered with Flow() before StartUp().
 class MainWindow {
 public:
-    MainWindow(Drill& drill, Host& host);
+    MainWindow(Drill& drill, Host& host, const InstallationSettings& settings, Registry& registry,
+               const FileSystem& files);
 
     ScreenFlow& Flow() { return flow_; }
     const ScreenFlow& Flow() const { return flow_; }

@@ -89,8 +89,16 @@ public:
                     return Record();
                 }
             }
-            log_ << "menu " << firstScreen_ << '\n';
-            window.MenuCommand(firstScreen_);
+            // A help or information screen in front is left by its Exit, the
+            // about box by OK, before the practice screen is opened again.
+            const char* leave = window.ShownMenuOwner() ? "mnuExit" : firstScreen_.c_str();
+            if (active && active->Name() == kAbout) {
+                log_ << "click cmdOK\n";
+                window.Click(kAbout, "cmdOK");
+            } else {
+                log_ << "menu " << leave << '\n';
+                window.MenuCommand(leave);
+            }
         } else if (!active || k < 4) {
             std::vector<std::string> items;
             // The main Exit ends the session; it is left out.

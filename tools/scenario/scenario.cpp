@@ -5,12 +5,13 @@
 #include <fstream>
 #include <map>
 #include <optional>
-#include <set>
+#include <random>
 #include <sstream>
 #include <stdexcept>
 #include <variant>
 
 #include "engine/drill.h"
+#include "help/system_access.h"
 #include "program/program.h"
 #include "shell/app_info.h"
 #include "shell/recording_host.h"
@@ -205,14 +206,9 @@ std::optional<std::string> CheckLine(const Line& line) {
 
 // ---------------------------------------------------------------- playing
 
-struct RegistryValue {
-    std::string type;
-    std::string bytes;
-};
-
 class Player {
 public:
-    Player() : program_(host_) { program_.Window().StartUp(); }
+    Player() : program_(host_, std::random_device{}()) { program_.Window().StartUp(); }
 
     // Plays one line; the failure text when it does not hold.
     std::optional<std::string> Play(const Line& line);
@@ -235,8 +231,6 @@ private:
     RecordingHost host_;
     Program program_;
     size_t taken_ = 0;
-    std::map<std::pair<std::string, std::string>, RegistryValue> registry_;
-    std::set<std::string> files_;
 };
 
 std::string Describe(const RecordingHost::Event& event) {
@@ -333,17 +327,19 @@ std::optional<std::string> Player::Action(const std::string& command, const std:
         return std::nullopt;
     }
     if (command == "registry") {
-        registry_[{w[1].text, w[2].text}] = {
-            w[3].text, w[3].text == "sz" ? w[4].text : [&] {
-                const std::uint32_t value = *ParseDword(w[4].text);
-                std::string bytes;
-                for (int i = 0; i < 4; ++i) bytes += static_cast<char>((value >> (8 * i)) & 0xFF);
-                return bytes;
-            }()};
+        if (w[3].text == "sz") {
+            program_.TestRegistry()->Set(w[1].text, w[2].text, Registry::kString, w[4].text);
+        } else {
+            // Four bytes, low byte first.
+            const std::uint32_t value = *ParseDword(w[4].text);
+            std::string bytes;
+            for (int i = 0; i < 4; ++i) bytes += static_cast<char>((value >> (8 * i)) & 0xFF);
+            program_.TestRegistry()->Set(w[1].text, w[2].text, Registry::kDword, bytes);
+        }
         return std::nullopt;
     }
     if (command == "file") {
-        files_.insert(w[1].text);
+        program_.TestFiles()->Add(w[1].text);
         return std::nullopt;
     }
     return "unknown command " + command;

@@ -4,6 +4,7 @@
 #include <QScreen>
 
 #include "shell/app_info.h"
+#include "shell/qt/program_icon.h"
 
 namespace quillfen::qt {
 
@@ -11,6 +12,7 @@ Application::Application() {
     QApplication::setApplicationName(kAppTitle);
     QApplication::setApplicationVersion(
         QString("%1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision));
+    QApplication::setWindowIcon(ProgramIcon());
     view_ = std::make_unique<MainWindowView>(program_.Window());
     host_.SetParent(view_.get());
     host_.SetBeforeModal([this] { view_->SyncAll(); });

@@ -6,9 +6,11 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 #include "shell/form.h"
 #include "shell/main_window.h"
+#include "shell/qt/program_icon.h"
 
 namespace quillfen::qt {
 namespace {
@@ -68,7 +70,8 @@ FormView::FormView(MainWindow& window, const Form& form, QWidget* parent)
     if (layout) {
         setAutoFillBackground(true);
         Colour(this, QPalette::Window, layout->background);
-        if (!layout->maximised) setFixedSize(layout->size);
+        designSize_ = layout->size;
+        if (layout->fixedSize) setFixedSize(layout->size);
         for (const ControlLayout& control : layout->controls)
             if (form.Find(control.name)) CreateControl(control.name, &control);
     }
@@ -130,13 +133,22 @@ QWidget* FormView::CreateControl(const std::string& name, const ControlLayout* l
             Colour(widget, QPalette::Window, Qt::black);
             break;
         }
+        case ControlKind::Picture: {
+            auto* picture = new QLabel(parent);
+            picture->setPixmap(ProgramPixmap(64));
+            widget = picture;
+            break;
+        }
     }
     widget->setObjectName(qname);
     widget->setAccessibleName(ToQt(control.text));
     if (layout) {
         widget->setGeometry(layout->geometry);
         widget->setFont(FontFor(*layout));
-        if (auto* label = qobject_cast<QLabel*>(widget)) label->setAlignment(layout->alignment);
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            label->setAlignment(layout->alignment);
+            label->setWordWrap(layout->wordWrap);
+        }
         if (auto* edit = qobject_cast<QLineEdit*>(widget)) edit->setAlignment(layout->alignment);
         if (layout->background) {
             widget->setAutoFillBackground(true);
@@ -145,11 +157,16 @@ QWidget* FormView::CreateControl(const std::string& name, const ControlLayout* l
         }
         if (layout->foreground) Colour(widget, QPalette::WindowText, *layout->foreground);
         if (layout->fullWidth) fullWidth_.push_back(widget);
+        if (layout->autoSize) autoSize_.push_back(widget);
     } else {
         widget->setGeometry(0, 0, 0, 0);
     }
     widgets_[name] = widget;
     return widget;
+}
+
+QSize FormView::sizeHint() const {
+    return designSize_.isValid() ? designSize_ : QWidget::sizeHint();
 }
 
 void FormView::resizeEvent(QResizeEvent* event) {
@@ -173,7 +190,14 @@ void FormView::Sync() {
         QWidget* widget = widgets_[control.name];
         const QString text = ToQt(control.text);
         if (auto* label = qobject_cast<QLabel*>(widget)) {
-            if (label->text() != text) label->setText(text);
+            // Lines are kept with CR LF ends; the label breaks them at LF.
+            QString shown = text;
+            shown.replace("\r\n", "\n");
+            if (label->pixmap().isNull() && label->text() != shown) {
+                label->setText(shown);
+                if (std::find(autoSize_.begin(), autoSize_.end(), widget) != autoSize_.end())
+                    label->adjustSize();
+            }
         } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
             if (edit->text() != text) edit->setText(text);
         } else if (auto* option = qobject_cast<QRadioButton*>(widget)) {

@@ -26,6 +26,8 @@ public:
     void Sync();
     // The student moved the focus to this widget.
     void NoteFocus(QWidget* widget);
+    // A screen that does not open maximised starts at its design size.
+    QSize sizeHint() const override;
 
 signals:
     // After the model handled an event; the main window then shows everything.
@@ -44,6 +46,8 @@ private:
     std::map<std::string, QWidget*> widgets_;
     std::string shownFocus_;
     std::vector<QWidget*> fullWidth_;
+    std::vector<QWidget*> autoSize_;
+    QSize designSize_;
 };
 
 }  // namespace quillfen::qt

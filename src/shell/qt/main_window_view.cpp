@@ -111,10 +111,13 @@ void MainWindowView::SyncWindows() {
             window->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
         window->installEventFilter(this);
         const ScreenLayout* layout = LayoutFor(form->Name());
-        if (!layout || layout->maximised)
+        if (!layout || layout->maximised) {
             window->showMaximized();
-        else
+        } else {
+            // Shown maximised all the same while the screen in front is.
+            window->resize(window->sizeHint());
             window->show();
+        }
     }
     if (Form* active = model_.Flow().Active()) {
         for (QMdiSubWindow* window : area_->subWindowList()) {

@@ -24,6 +24,8 @@ struct ControlLayout {
     std::optional<QColor> foreground;
     bool underline = false;
     bool fullWidth = false;  // spans the screen's whole width, however wide
+    bool wordWrap = false;   // wraps its text within its width
+    bool autoSize = false;   // its size follows its text; its top left corner stays
 };
 
 inline ControlLayout Place(const char* name, QRect geometry) {
@@ -38,7 +40,8 @@ inline ControlLayout Place(const char* name, QRect geometry) {
 struct ScreenLayout {
     QColor background;
     bool maximised = true;
-    QSize size;  // for a screen that does not open maximised
+    QSize size;              // for a screen that does not open maximised
+    bool fixedSize = false;  // the student cannot resize it
     std::vector<ControlLayout> controls;
 };
 
@@ -55,5 +58,9 @@ const ScreenLayout& Type1Layout();
 const ScreenLayout& Type2Layout();
 const ScreenLayout& Type3Layout();
 const ScreenLayout& Type4Layout();
+const ScreenLayout& WorkedSolutionLayout(int type);
+const ScreenLayout& SolutionsInfoLayout();
+const ScreenLayout& GeneralInfoLayout();
+const ScreenLayout& AboutLayout();
 
 }  // namespace quillfen::qt

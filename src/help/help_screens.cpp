@@ -1,0 +1,193 @@
+#include "help/help_screens.h"
+
+#include <array>
+
+#include "help/settings.h"
+#include "shell/app_info.h"
+#include "shell/host.h"
+#include "shell/screen_flow.h"
+
+namespace quillfen {
+namespace {
+
+struct HelpText {
+    const char* name;
+    const char* text;
+};
+
+struct HelpScreenText {
+    const char* screen;
+    const char* caption;
+    std::vector<HelpText> labels;
+    std::vector<ExampleLine> example;
+};
+
+const std::array<HelpScreenText, 4>& HelpScreens() {
+    static const std::array<HelpScreenText, 4> screens = {{
+        {kHelp1,
+         "Help 1",
+         {{"Label1", "Type 1 Equations"},
+          {"Label2", "x +A = B"},
+          {"Label3",
+           "1. Add or Subtract the value of A to both sides of the equation.   Check your "
+           "answer."},
+          {"Label4", "2. Use the UnDo button to cancel the operation."},
+          {"Label5",
+           "3. To Start Over use the Start Over button. This button will also erase your "
+           "score."}},
+         {
+             {"Problem:                     x    +   5   =  7", 2},
+             {"Solution:", 2},
+             {"                                    x   +   5   =   7", 2},
+             {"Step 1:  Add -5 to both sides of the equation.", 2},
+             {"                                 x   +5   -5   = 7   -5", 1},
+             {"            Answer:                      x   = 2", 1},
+         }},
+        {kHelp2,
+         "Help 2",
+         {{"Label1", "Type 2 Equations"},
+          {"Label2", "Ax = B"},
+          {"Label3", "1. Divide both sides of the equation by the A value. Check your answer."},
+          {"Label4", "2. Use the UnDo button to cancel the operation"}},
+         {
+             {"Problem:                    -3x    =  27", 2},
+             {"Solution:", 2},
+             {"                                  -3x    =  27", 2},
+             {"Step 1:  Divide both sides both sides of the equation by -3", 2},
+             {"                                 -3 x    = 27 ", 1},
+             {"                                 ____      ___ ", 1},
+             {"                                  -3         -3  ", 1},
+             {"            Answer:             x   = - 9", 1},
+         }},
+        {kHelp3,
+         "Help 3",
+         {{"Label1", "Type 3 Equations"},
+          {"Label2", "x/A = B"},
+          {"Label3", "1. Multiply both sides of the euqation by the A value. Check the answer."},
+          {"Label5", "2. Use the UnDo button to cancel the operation"}},
+         {
+             {"Problem:                       x    =  2 ", 1},
+             {"                                ____         ", 1},
+             {"                                  -3           ", 1},
+             {"Solution:", 2},
+             {"                                      x    =  2 ", 1},
+             {"                                  ____         ", 1},
+             {"                                    -3           ", 1},
+             {"Step 1:  Multiply both sides both sides of the equation by -3", 2},
+             {"                             - 3(   x  )  = - 3 ( 2 ) ", 1},
+             {"                                 ____       ", 1},
+             {"                                  -3           ", 1},
+             {"            Answer:                x   =  - 6", 1},
+         }},
+        {kHelp4,
+         "Help 4",
+         {{"Label1", "Type 4 Equations"},
+          {"Label2", "Ax + B = C"},
+          {"Label3", "1. Add or Subtract the B value from both sides of the equation."},
+          {"Label4", "2. Dive both sides of the equation by the A value. Check your answer."},
+          {"Label5", "3. Use the UnDo button to cancel the operation"}},
+         {
+             {"Problem:                       - 2 x   -5      =   11 ", 1},
+             {"Solution:", 2},
+             {"                                      - 2 x   -5      =   11 ", 1},
+             {"Step 1:  Add +5 to both sides of the equation ", 2},
+             {"                                   - 2 x   -5  +5    =   11 +   5 ", 1},
+             {"                                                - 2 x    =   16 ", 1},
+             {"Step 2:  Divide  both sides both sides of the equation by -2", 2},
+             {"                                                - 2 x    =   16 ", 1},
+             {"                                                ____         ___ ", 1},
+             {"                                                  - 2           - 2  ", 1},
+             {"            Answer:                             x    =  - 8", 1},
+         }},
+    }};
+    return screens;
+}
+
+const HelpScreenText& HelpScreen(int type) {
+    return HelpScreens().at(static_cast<size_t>(type - 1));
+}
+
+const std::vector<MenuItem> kExitMenu = {{"mnuExit", "Exit", {}}};
+
+}  // namespace
+
+WorkedSolutionScreen::WorkedSolutionScreen(int type, Services& services)
+    : Form(HelpScreen(type).screen, HelpScreen(type).caption), type_(type), services_(services) {
+    for (const HelpText& label : HelpScreen(type).labels)
+        Add(ControlKind::Label, label.name, label.text);
+    Add(ControlKind::Label, "Label7", "");
+    SetMenu(kExitMenu);
+}
+
+std::string WorkedSolutionScreen::WorkedExample(int type) {
+    std::string text;
+    for (const ExampleLine& line : HelpScreen(type).example) {
+        text += line.text;
+        for (int i = 0; i < line.lineEnds; ++i) text += "\r\n";
+    }
+    return text;
+}
+
+void WorkedSolutionScreen::Load() {
+    SetText("Label7", WorkedExample(type_));
+}
+
+void WorkedSolutionScreen::MenuCommand(std::string_view name) {
+    if (name == "mnuExit") services_.flow.Close(Name());
+}
+
+SolutionsInfoScreen::SolutionsInfoScreen(Services& services)
+    : Form(kSolutionsInfo, "Help1A"), services_(services) {
+    Add(ControlKind::Label, "Label1", "General Information");
+    Add(ControlKind::Label, "Label2",
+        "1. Quillfen 1 is designed to teach the solution to Algebraic equations. The four types "
+        "of equations in this program are:");
+    Add(ControlKind::Label, "Label3", "(1)       x + A = B");
+    Add(ControlKind::Label, "Label4", "(2)       Ax = B");
+    Add(ControlKind::Label, "Label5", "(3)       x /A  = B");
+    Add(ControlKind::Label, "Label6", "(4)       Ax + B = C     ");
+    Add(ControlKind::Label, "Label7",
+        "2. Select a type of equation, review the Help information for that type of equation "
+        "and begin your practice session.");
+    SetMenu(kExitMenu);
+}
+
+void SolutionsInfoScreen::MenuCommand(std::string_view name) {
+    if (name == "mnuExit") services_.flow.Close(Name());
+}
+
+GeneralInfoScreen::GeneralInfoScreen(Services& services)
+    : Form(kGeneralInfo, "Help 1 -- General Information"), services_(services) {
+    const InstallationSettings& settings = services.settings;
+    Add(ControlKind::Label, "Label2",
+        "2. Select either the Demonstration or the Practice session.");
+    Add(ControlKind::Label, "Label3", "3. Other software is available at:  ");
+    Add(ControlKind::LinkLabel, "lblLink", "");
+    Add(ControlKind::Label, "Label4", "4. This program was designed by Marlowick Associates");
+    Add(ControlKind::Label, "Label5", "5. Direct all questions to:");
+    Add(ControlKind::Label, "Label6", "Marlowick Associates");
+    Add(ControlKind::Label, "Label7", settings.street);
+    Add(ControlKind::Label, "Label8", settings.town);
+    Add(ControlKind::Label, "Label9", settings.telephone);
+    SetMenu(kExitMenu);
+}
+
+void GeneralInfoScreen::Load() {
+    SetText("lblLink", services_.settings.webPage);
+}
+
+void GeneralInfoScreen::MenuCommand(std::string_view name) {
+    if (name == "mnuExit") services_.flow.Close(Name());
+}
+
+void GeneralInfoScreen::OnClick(std::string_view name) {
+    if (name == "lblLink") OpenLink(TextOf("lblLink"));
+}
+
+void GeneralInfoScreen::OpenLink(const std::string& text) {
+    // Handed over as it is; whatever the system makes of it, nothing is
+    // awaited or reported.
+    services_.host.OpenLink(text);
+}
+
+}  // namespace quillfen

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+namespace quillfen {
+
+// The installation's own texts: the maker's addresses and notices, and
+// optional values for the system-information stand-in. Every value has a
+// built-in default.
+struct InstallationSettings {
+    std::string webPage = "https://www.marlowick.example.com/software";
+    std::string homePage = "https://www.marlowick.example.com/";
+    std::string street = "1200 Example Avenue";
+    std::string town = "Exampleton, EX 01234";
+    std::string telephone = "(555) 010-0142";
+    std::string notice = "Copyright (C) Marlowick Associates";
+    std::string disclaimer =
+        "This program may not be copied or distributed without the written permission of "
+        "Marlowick Associates.";
+    // Stand-ins for the two registry values that locate the system
+    // information tool; empty when not set.
+    std::string sysInfoPath;
+    std::string sysInfoFolder;
+};
+
+// Where the settings file lives on this system.
+const char* SettingsFilePath();
+
+// Reads "key = value" lines ('#' starts a comment line). A missing, unreadable
+// or malformed file, or a line or key that is not understood, leaves the
+// defaults in place; reading never fails.
+InstallationSettings LoadSettings(const std::string& path);
+InstallationSettings ParseSettings(const std::string& content);
+
+}  // namespace quillfen
