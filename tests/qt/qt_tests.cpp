@@ -298,6 +298,64 @@ private slots:
         SaveScreenshot(app, (screen + ".png").toStdString());
     }
 
+    void helpScreenLiesInFrontAndItsExitLeavesThePractice() {
+        Application app;
+        TriggerMenu(app.View(), "mnuType2");
+        TriggerMenu(app.View(), "mnuHelp1");
+        QMdiSubWindow* help = app.View().Area()->activeSubWindow();
+        QCOMPARE(help->windowTitle(), QString("Help 2"));
+        QCOMPARE(MenuCaptions(app.View()), QStringList({"Exit"}));
+        // Shown maximised, as the practice screen in front of which it opened.
+        QVERIFY(help->isMaximized());
+        auto* example = Control<QLabel>(app, "frmHelp2", "Label7");
+        QCOMPARE(example->palette().color(QPalette::Window), QColor(255, 255, 0));
+        QVERIFY(example->text().startsWith("Problem:"));
+        QVERIFY(!example->text().contains('\r'));
+        QCOMPARE(Control<QLabel>(app, "frmHelp2", "Label1")->font().pointSizeF(), 13.5);
+        QCOMPARE(Control<QLabel>(app, "frmHelp2", "Label3")->font().pointSizeF(), 12.0);
+        QVERIFY(Control<QLabel>(app, "frmHelp2", "Label3")->wordWrap());
+        QCOMPARE(app.View().ViewOf("frmHelp2")->palette().color(QPalette::Window),
+                 QColor(Qt::white));
+        SaveScreenshot(app, "frmHelp2.png");
+        TriggerMenu(app.View(), "mnuExit");
+        QCOMPARE(app.View().Area()->activeSubWindow()->windowTitle(), QString("Type 2 Equations"));
+        QCOMPARE(MenuCaptions(app.View()), QStringList({"Help", "Exit"}));
+    }
+
+    void linkLabelsLookLikeLinksAndFitTheirText() {
+        Application app;
+        TriggerMenu(app.View(), "mnuGen");
+        auto* link = Control<QLabel>(app, "frmhelp", "lblLink");
+        QVERIFY(link);
+        QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+        QVERIFY(link->font().underline());
+        QCOMPARE(link->pos(), QPoint(336, 120));
+        QCOMPARE(link->size(), link->sizeHint());
+        QVERIFY(Control<QLabel>(app, "frmhelp", "Label6")->font().italic());
+        QVERIFY(app.View().Area()->activeSubWindow()->isMaximized());
+        SaveScreenshot(app, "frmhelp.png");
+    }
+
+    void aboutBoxHasAFixedSizeAndNoCloseControl() {
+        Application app;
+        TriggerMenu(app.View(), "mnuAbout");
+        QMdiSubWindow* about = app.View().Area()->activeSubWindow();
+        QCOMPARE(about->windowTitle(), QString("About Quillfen1"));
+        QVERIFY(!about->isMaximized());
+        QVERIFY(!(about->windowFlags() & Qt::WindowCloseButtonHint));
+        QVERIFY(!(about->windowFlags() & Qt::WindowMaximizeButtonHint));
+        auto* view = app.View().ViewOf("frmAbout");
+        QCOMPARE(view->minimumSize(), QSize(391, 275));
+        QCOMPARE(view->maximumSize(), QSize(391, 275));
+        QVERIFY(!Control<QLabel>(app, "frmAbout", "picIcon")->pixmap().isNull());
+        auto* sysInfo = Control<QPushButton>(app, "frmAbout", "cmdSysInfo");
+        QCOMPARE(sysInfo->text(), QString("&System Info..."));
+        QCOMPARE(app.View().Area()->subWindowList().size(), 1);  // the welcome screen is closed
+        SaveScreenshot(app, "frmAbout.png");
+        QTest::mouseClick(Control<QPushButton>(app, "frmAbout", "cmdOK"), Qt::LeftButton);
+        QCOMPARE(app.View().Area()->activeSubWindow()->windowTitle(), QString("Welcome"));
+    }
+
     void mainExitEndsTheProgram() {
         Application app;
         QVERIFY(app.View().isVisible());

@@ -87,6 +87,15 @@ const ScreenLayout& GeneralInfoLayout() {
             c.italic = true;
             return c;
         };
+        // The contact lines are one line each, as long as the installation
+        // makes them: they grow with their text instead of wrapping into the
+        // line below.
+        auto contact = [&](const char* name, QRect geometry) {
+            ControlLayout c = italic(name, geometry);
+            c.wordWrap = false;
+            c.autoSize = true;
+            return c;
+        };
         ControlLayout link = Text("lblLink", QRect(336, 120, 305, 25));
         link.wordWrap = false;
         link.autoSize = true;
@@ -96,9 +105,10 @@ const ScreenLayout& GeneralInfoLayout() {
             QSize(),
             {Text("Label2", QRect(48, 64, 457, 41)), Text("Label3", QRect(48, 120, 281, 25)), link,
              Text("Label4", QRect(48, 152, 537, 25)), Text("Label5", QRect(48, 192, 361, 17)),
-             italic("Label6", QRect(136, 232, 281, 17)), italic("Label7", QRect(136, 256, 201, 33)),
-             italic("Label8", QRect(136, 280, 105, 25)),
-             italic("Label9", QRect(136, 304, 129, 25))});
+             italic("Label6", QRect(136, 232, 281, 17)),
+             contact("Label7", QRect(136, 256, 201, 33)),
+             contact("Label8", QRect(136, 280, 105, 25)),
+             contact("Label9", QRect(136, 304, 129, 25))});
         l.maximised = true;
         return l;
     }();
