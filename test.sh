@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with warnings as errors, and runs every test
-# with ctest: the program's build (unit, scenario and Qt tests) and a second
-# build of the toolkit-free code under AddressSanitizer and UBSan.
+# with ctest: the program's build (unit, scenario, random-use and Qt tests, the
+# smoke test in a virtual display, the desktop files) and a second build of the
+# toolkit-free code under AddressSanitizer and UBSan; then fuzzes the number
+# conversions for 30 seconds each.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
 jobs=$(nproc)
 
 echo "== format"
-files=$(git ls-files '*.cpp' '*.h' 2>/dev/null || find src tests tools bench -name '*.cpp' -o -name '*.h')
+files=$(git ls-files '*.cpp' '*.h' 2>/dev/null || find src tests tools bench fuzz -name '*.cpp' -o -name '*.h')
 clang-format --dry-run --Werror $files
 
 echo "== build"
@@ -24,3 +26,6 @@ echo "== tests"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure --parallel "$jobs"
 ctest --test-dir build-sanitize --output-on-failure --parallel "$jobs"
+
+echo "== fuzz"
+scripts/fuzz.sh 30

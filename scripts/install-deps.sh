@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the program and the tests need,
-# only those that are missing. Runs as root, or through sudo when there is one.
+# Installs the Debian packages the build, the program and the tests need, or
+# the packages named on the command line, only those that are missing. Runs as
+# root, or through sudo when there is one.
+#   scripts/install-deps.sh [PACKAGE...]
 set -euo pipefail
 
-packages=(
+default_packages=(
     cmake g++ make            # the build
     qt6-base-dev              # Qt 6 Widgets and Qt Test
     libgl-dev                 # OpenGL headers that Qt's CMake package looks for
@@ -11,7 +13,10 @@ packages=(
     fonts-liberation          # serif and sans faces where the Windows ones are missing
     clang-format              # the code format check
     xvfb xauth                # a virtual display for running the program without a desktop
+    xdotool imagemagick       # the smoke test's real input events and screen reading
+    desktop-file-utils appstream  # validating the desktop entry and the metainfo
 )
+if [ $# -gt 0 ]; then packages=("$@"); else packages=("${default_packages[@]}"); fi
 
 missing=()
 for package in "${packages[@]}"; do

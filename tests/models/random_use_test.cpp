@@ -3,7 +3,9 @@
 // after every event. A failure names the seed and the events that led to it.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
+#include <deque>
 #include <iostream>
 #include <random>
 #include <sstream>
@@ -52,9 +54,19 @@ std::string RandomText(std::mt19937& random) {
     return text;
 }
 
+// A number shown as infinite or not a number, in any of the forms a C++ or
+// Qt conversion would write ("inf", "-INF", "nan", "1.#INF").
 bool HasNonFinite(const std::string& text) {
-    for (const char* bad : {"inf", "nan", "INF", "NAN", "Inf", "NaN"})
-        if (text.find(bad) != std::string::npos) return true;
+    auto lower = [&](size_t i) {
+        return static_cast<char>(std::tolower(static_cast<unsigned char>(text[i])));
+    };
+    auto letter = [&](size_t i) { return std::isalpha(static_cast<unsigned char>(text[i])) != 0; };
+    for (size_t i = 0; i + 3 <= text.size(); ++i) {
+        const char a = lower(i), b = lower(i + 1), c = lower(i + 2);
+        const bool word = (a == 'i' && b == 'n' && c == 'f') || (a == 'n' && b == 'a' && c == 'n');
+        if (word && (i == 0 || !letter(i - 1)) && (i + 3 == text.size() || !letter(i + 3)))
+            return true;
+    }
     return false;
 }
 
@@ -80,7 +92,7 @@ public:
         const int k = std::uniform_int_distribution<int>(0, 99)(random_);
         Form* active = window.Flow().Active();
         const bool practice = active && active->Find("cmdDo");
-        if (!practice && k < 70) {
+        if (!practice && k < 50) {
             // Back to a practice screen: to the front if one is open behind.
             for (const Form* form : window.Flow().Screens()) {
                 if (form->Find("cmdDo")) {
@@ -155,6 +167,9 @@ public:
     }
 
     void Record() {
+        recent_.push_back(log_.str());
+        log_.str("");
+        if (recent_.size() > 100) recent_.pop_front();
         for (const auto& event : host_.Events())
             if (event.message.text.find("Answer") != std::string::npos ||
                 event.message.text.find("answer") != std::string::npos)
@@ -199,7 +214,12 @@ public:
     }
 
     bool Running() { return program_.Window().Running(); }
-    std::string Log() const { return log_.str(); }
+    // The last events before now; the seed replays the whole session.
+    std::string Log() const {
+        std::string log;
+        for (const std::string& event : recent_) log += event;
+        return log;
+    }
     int Events() const { return events_; }
     int Judged() const { return judged_; }
 
@@ -216,11 +236,15 @@ private:
     std::mt19937 random_;
     RecordingHost host_;
     Program program_;
-    std::ostringstream log_;
+    std::ostringstream log_;  // the event being played
+    std::deque<std::string> recent_;
     std::string firstScreen_;
     int events_ = 0;
     int judged_ = 0;
 };
+
+// Ten seeds from each of the four screens: a million events in all.
+constexpr int kEventsPerSeed = 25000;
 
 class RandomUse : public ::testing::TestWithParam<const char*> {};
 
@@ -230,21 +254,21 @@ TEST_P(RandomUse, ThePracticeScreensKeepTheirInvariants) {
     std::string lastLog;
     for (unsigned seed = 1; seed <= 10; ++seed) {
         Session session(seed, GetParam());
-        for (int i = 0; i < 5000; ++i) {
+        for (int i = 0; i < kEventsPerSeed; ++i) {
             session.Step();
             const std::string violation = session.Violation();
             ASSERT_TRUE(violation.empty()) << "seed " << seed << ", event " << session.Events()
-                                           << ": " << violation << "\nevents:\n"
+                                           << ": " << violation << "\nthe events before it:\n"
                                            << session.Log();
         }
         events += session.Events();
-        lastLog = session.Log().substr(0, 3000);
+        lastLog = session.Log();
         judged += session.Judged();
     }
     // The sessions got far enough to have answers judged.
-    EXPECT_EQ(events, 50000);
-    EXPECT_GT(judged, 100) << GetParam();
-    if (judged <= 100) std::cerr << lastLog;
+    EXPECT_EQ(events, 10 * kEventsPerSeed);
+    EXPECT_GT(judged, 500) << GetParam();
+    if (judged <= 500) std::cerr << lastLog;
 }
 
 // Each session starts on one screen and mostly stays there.

@@ -1,6 +1,7 @@
 // What only the Qt layer shows: the menu bar and its swap, the MDI area and its
 // maximised children, message boxes, fonts and colours, and that real widgets
 // reach the screen models.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -11,14 +12,17 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QtTest>
+#include <random>
 
 #include "engine/drill.h"
 #include "shell/qt/application.h"
 #include "shell/qt/form_view.h"
 
 using quillfen::qt::Application;
+using quillfen::qt::FormView;
 
 namespace {
 
@@ -118,8 +122,11 @@ private slots:
         QCOMPARE(shown->font().pointSizeF(), size);
         QVERIFY(shown->font().bold());
         QVERIFY(shown->font().italic());
-        QVERIFY(shown->font().families().contains("Times New Roman"));
-        QVERIFY(shown->font().families().contains("Liberation Serif"));
+        // Times New Roman, or Liberation Serif where it is missing (the test
+        // machine installs fonts-liberation).
+        const QString face = shown->font().families().front();
+        QVERIFY2(face == "Times New Roman" || face == "Liberation Serif", qPrintable(face));
+        QCOMPARE(QFontInfo(shown->font()).family(), face);
         QCOMPARE(shown->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
         auto* screen = app.View().ViewOf("frmWelcome");
         QCOMPARE(screen->palette().color(QPalette::Window), QColor(192, 255, 255));
@@ -148,6 +155,11 @@ private slots:
         TriggerMenu(app.View(), "mnuExit");
         QCOMPARE(area->subWindowList().size(), 1);
         QCOMPARE(MenuCaptions(app.View()).size(), 7);
+        // The welcome screen is in front again, still maximised.
+        QMdiSubWindow* welcome = area->subWindowList().front();
+        QCOMPARE(area->activeSubWindow(), welcome);
+        QVERIFY(welcome->isMaximized());
+        QVERIFY(!welcome->isMinimized());
     }
 
     void closeControlClosesThePracticeScreen() {
@@ -354,6 +366,130 @@ private slots:
         SaveScreenshot(app, "frmAbout.png");
         QTest::mouseClick(Control<QPushButton>(app, "frmAbout", "cmdOK"), Qt::LeftButton);
         QCOMPARE(app.View().Area()->activeSubWindow()->windowTitle(), QString("Welcome"));
+    }
+
+    void type4ScreenWorksFromTheKeyboard() {
+        Application app;
+        TriggerMenu(app.View(), "mnuType4");
+        FormView* screen = app.View().ViewOf("frmtype4A");
+
+        // The Tab key follows the layout: ranges, the student's row,
+        // operations, then the two columns of buttons.
+        const QStringList expected = {
+            "Option5",      "Option6",  "Option7",        "Option8",  "Text4",   "Text5",
+            "Option1",      "Option2",  "Option3",        "Option4",  "cmdDo",   "cmdUnDo",
+            "cmdStartOver", "cmdCheck", "cmdNextProblem", "Command1", "Command2"};
+        QStringList order;
+        QWidget* widget = Control<QRadioButton>(app, "frmtype4A", "Option5");
+        for (int i = 0; i < 40 && widget; ++i) {
+            if (screen->isAncestorOf(widget) && (widget->focusPolicy() & Qt::TabFocus) &&
+                widget->isVisibleTo(screen) && !order.contains(widget->objectName()))
+                order << widget->objectName();
+            widget = widget->nextInFocusChain();
+        }
+        QCOMPARE(order, expected);
+
+        // Every control with a caption is announced by it.
+        for (const char* name : {"cmdDo", "cmdNextProblem", "Command2", "Option2", "Frame1"}) {
+            auto* control = screen->findChild<QWidget*>(name);
+            QVERIFY(control);
+            const QString caption = qobject_cast<QAbstractButton*>(control)
+                                        ? qobject_cast<QAbstractButton*>(control)->text()
+                                        : qobject_cast<QGroupBox*>(control)->title();
+            QCOMPARE(control->accessibleName(), caption);
+        }
+
+        // Space and Enter press the button with the focus; Space selects an option.
+        app.View().activateWindow();
+        for (double r : {0.3, 0.0, 0.5, 0.1, 0.1}) app.Model().QueueRandom(r);
+        auto* next = Control<QPushButton>(app, "frmtype4A", "cmdNextProblem");
+        next->setFocus();
+        QTest::keyClick(next, Qt::Key_Space);
+        QCOMPARE(Control<QLabel>(app, "frmtype4A", "Label19")->text(), QString(" 5"));
+        QTest::keyClicks(Control<QLineEdit>(app, "frmtype4A", "Text4"), "10");
+        QTest::keyClicks(Control<QLineEdit>(app, "frmtype4A", "Text5"), "10");
+        QTest::keyClick(Control<QRadioButton>(app, "frmtype4A", "Option2"), Qt::Key_Space);
+        QVERIFY(Control<QRadioButton>(app, "frmtype4A", "Option2")->isChecked());
+        QTest::keyClick(Control<QPushButton>(app, "frmtype4A", "cmdDo"), Qt::Key_Return);
+        QCOMPARE(Control<QLabel>(app, "frmtype4A", "Label4")->text(), QString(" "));
+
+        // F10 takes the keyboard to the menu bar.
+        QVERIFY(QTest::qWaitForWindowActive(&app.View()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+        QVERIFY(app.View().menuBar()->activeAction());
+        QCOMPARE(app.View().menuBar()->activeAction()->text(), QString("Help"));
+    }
+
+    void randomUseOfTheRealWidgets() {
+        // A few thousand random clicks, keystrokes and menu commands on the
+        // real widgets; after each, the windows mirror the screens and no
+        // widget shows a value that is not finite.
+        Application app;
+        QTimer answer;  // answers every message box at once
+        connect(&answer, &QTimer::timeout, [] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                box->button(QMessageBox::Ok)->click();
+        });
+        answer.start(0);
+        std::mt19937 random(2026);
+        auto pick = [&](auto size) {
+            return std::uniform_int_distribution<long long>(
+                0, static_cast<long long>(size) - 1)(random);
+        };
+        const QStringList texts = {"", "5", "-3", "0.25", "1e308", "abc", "1e400", " 7 ", "2.5.1"};
+        QString log;
+        for (int event = 0; event < 3000; ++event) {
+            QMdiSubWindow* active = app.View().Area()->activeSubWindow();
+            const int k = static_cast<int>(pick(100));
+            if (k < 8 || !active) {
+                QList<QAction*> actions;
+                for (QAction* action : app.View().menuBar()->findChildren<QAction*>())
+                    if (!action->menu() && !action->objectName().isEmpty() &&
+                        !(action->objectName() == "mnuExit" &&
+                          !app.Model().Window().ShownMenuOwner()))
+                        actions << action;
+                if (actions.isEmpty()) continue;
+                QAction* action = actions[pick(actions.size())];
+                log += "menu " + action->objectName() + "\n";
+                action->trigger();
+            } else {
+                QList<QWidget*> widgets;
+                for (QWidget* widget : active->widget()->findChildren<QWidget*>())
+                    if (widget->isVisibleTo(active) && widget->isEnabled() &&
+                        (qobject_cast<QAbstractButton*>(widget) ||
+                         qobject_cast<QLineEdit*>(widget)))
+                        widgets << widget;
+                if (widgets.isEmpty()) {
+                    for (QMdiSubWindow* window : app.View().Area()->subWindowList())
+                        if (window != active) app.View().Area()->setActiveSubWindow(window);
+                    continue;
+                }
+                QWidget* widget = widgets[pick(widgets.size())];
+                log += widget->objectName() + "\n";
+                if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+                    edit->selectAll();
+                    QTest::keyClick(edit, Qt::Key_Backspace);
+                    QTest::keyClicks(edit, texts[pick(texts.size())]);
+                } else {
+                    QTest::mouseClick(widget, Qt::LeftButton);
+                }
+            }
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            const auto screens = app.Model().Window().Flow().Screens();
+            QCOMPARE(app.View().Area()->subWindowList().size(), screens.size());
+            for (const quillfen::Form* form : screens) {
+                FormView* view = app.View().ViewOf(form->Name());
+                QVERIFY2(view && view->Model() == form, qPrintable(log.right(2000)));
+                // "inf" or "nan" as a word of its own, as a conversion writes it.
+                static const QRegularExpression nonFinite(
+                    "(^|[^a-z])(inf|nan)([^a-z]|$)", QRegularExpression::CaseInsensitiveOption);
+                for (QLabel* label : view->findChildren<QLabel*>())
+                    QVERIFY2(!nonFinite.match(label->text()).hasMatch(),
+                             qPrintable(label->objectName() + " shows " + label->text()));
+            }
+            const auto& state = app.Model().TheDrill().State();
+            QCOMPARE(state.TotalCount, state.RightCount + state.WrongCount);
+        }
     }
 
     void mainExitEndsTheProgram() {

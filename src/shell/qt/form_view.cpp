@@ -1,6 +1,7 @@
 #include "shell/qt/form_view.h"
 
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -112,6 +113,8 @@ QWidget* FormView::CreateControl(const std::string& name, const ControlLayout* l
         }
         case ControlKind::Button: {
             auto* button = new QPushButton(parent);
+            // Enter presses the button that has the focus, as Space does.
+            button->setAutoDefault(true);
             connect(button, &QPushButton::clicked, this,
                     [this, name] { Forward(window_.Click(screen_, name)); });
             widget = button;
@@ -141,7 +144,6 @@ QWidget* FormView::CreateControl(const std::string& name, const ControlLayout* l
         }
     }
     widget->setObjectName(qname);
-    widget->setAccessibleName(ToQt(control.text));
     if (layout) {
         widget->setGeometry(layout->geometry);
         widget->setFont(FontFor(*layout));
@@ -179,6 +181,15 @@ void FormView::resizeEvent(QResizeEvent* event) {
     }
 }
 
+void FormView::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter: Forward(window_.KeyEnter()); return;
+        case Qt::Key_Escape: Forward(window_.KeyEscape()); return;
+        default: QWidget::keyPressEvent(event);
+    }
+}
+
 void FormView::Forward(bool handled) {
     // The model may have closed this very screen: nothing of it is touched
     // here, the main window sorts it out.
@@ -207,6 +218,13 @@ void FormView::Sync() {
             button->setText(text);
         } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
             group->setTitle(text);
+        }
+        // What a screen reader announces: the caption, without its access-key
+        // marker.
+        if (control.kind != ControlKind::TextField && control.kind != ControlKind::Picture) {
+            QString name = text;
+            if (control.kind == ControlKind::Button) name.replace("&", "");
+            widget->setAccessibleName(name);
         }
         widget->setEnabled(control.enabled);
         widget->setVisible(control.visible && widget->geometry().isValid());

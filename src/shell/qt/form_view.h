@@ -35,6 +35,8 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // Enter and Escape press the screen's default and cancel buttons.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QWidget* CreateControl(const std::string& name, const ControlLayout* layout);

@@ -5,6 +5,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QShortcut>
 
 #include "shell/form.h"
 #include "shell/main_window.h"
@@ -54,6 +55,14 @@ MainWindowView::MainWindowView(MainWindow& model, QWidget* parent)
     area_->setObjectName("MDIArea");
     setCentralWidget(area_);
     connect(area_, &QMdiArea::subWindowActivated, this, &MainWindowView::OnSubWindowActivated);
+    // F10 reaches the menu bar from the keyboard, whichever menu it shows.
+    auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(menuKey, &QShortcut::activated, this, [this] {
+        if (!menuBar()->actions().isEmpty()) {
+            menuBar()->setFocus(Qt::ShortcutFocusReason);
+            menuBar()->setActiveAction(menuBar()->actions().front());
+        }
+    });
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (syncing_ || !now) return;
         for (QMdiSubWindow* window : area_->subWindowList())
@@ -99,6 +108,13 @@ void MainWindowView::SyncWindows() {
         FormView* view = ViewOf(form->Name());
         if (view && view->Model() == form) {
             view->Sync();
+            // A maximised screen without window controls cannot be restored by
+            // the student; keep it so when the area rearranges its windows.
+            QMdiSubWindow* shown = qobject_cast<QMdiSubWindow*>(view->parentWidget());
+            const ScreenLayout* shownLayout = LayoutFor(form->Name());
+            if (shown && !form->HasCloseControl() && shownLayout && shownLayout->maximised &&
+                !shown->isMaximized())
+                shown->showMaximized();
             continue;
         }
         view = new FormView(model_, *form);
@@ -107,11 +123,17 @@ void MainWindowView::SyncWindows() {
         window->setProperty(kScreenProperty, QString::fromStdString(form->Name()));
         window->setWindowTitle(QString::fromStdString(form->Caption()));
         window->setAttribute(Qt::WA_DeleteOnClose, false);
-        if (!form->HasCloseControl())
-            window->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-        window->installEventFilter(this);
         const ScreenLayout* layout = LayoutFor(form->Name());
-        if (!layout || layout->maximised) {
+        const bool maximised = !layout || layout->maximised;
+        if (!form->HasCloseControl()) {
+            // No window controls: a maximised one (the welcome screen) has no
+            // frame at all, the about box only its title.
+            window->setWindowFlags(maximised ? Qt::SubWindow | Qt::FramelessWindowHint
+                                             : Qt::SubWindow | Qt::CustomizeWindowHint |
+                                                   Qt::WindowTitleHint);
+        }
+        window->installEventFilter(this);
+        if (maximised) {
             window->showMaximized();
         } else {
             // Shown maximised all the same while the screen in front is.

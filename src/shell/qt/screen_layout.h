@@ -48,7 +48,8 @@ struct ScreenLayout {
 // The layout of a screen by name, or nullptr for a screen with none.
 const ScreenLayout* LayoutFor(std::string_view screen);
 
-// The font families tried in turn for the two faces the screens use.
+// The two faces the screens use: Times New Roman and MS Sans Serif, or the
+// first installed face of their metric twins (Liberation, then DejaVu).
 QStringList SansFamilies();
 QStringList SerifFamilies();
 

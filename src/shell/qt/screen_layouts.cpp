@@ -1,14 +1,33 @@
+#include <QFontDatabase>
+
 #include "shell/app_info.h"
 #include "shell/qt/screen_layout.h"
 
 namespace quillfen::qt {
 
+namespace {
+
+// The first of the preferred faces that is installed, looked up once: asking
+// for a missing face first would send every font through the system's
+// fallback matching.
+QStringList Installed(const QStringList& preferred, const QString& generic) {
+    for (const QString& family : preferred)
+        if (QFontDatabase::hasFamily(family)) return {family, generic};
+    return {generic};
+}
+
+}  // namespace
+
 QStringList SansFamilies() {
-    return {"MS Sans Serif", "Liberation Sans", "DejaVu Sans", "Sans Serif"};
+    static const QStringList families =
+        Installed({"MS Sans Serif", "Liberation Sans", "DejaVu Sans"}, "Sans Serif");
+    return families;
 }
 
 QStringList SerifFamilies() {
-    return {"Times New Roman", "Liberation Serif", "DejaVu Serif", "Serif"};
+    static const QStringList families =
+        Installed({"Times New Roman", "Liberation Serif", "DejaVu Serif"}, "Serif");
+    return families;
 }
 
 const ScreenLayout* LayoutFor(std::string_view screen) {
