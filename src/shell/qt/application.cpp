@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QScreen>
-#include <QTimer>
 
 #include "shell/app_info.h"
 #include "shell/qt/program_icon.h"
@@ -13,6 +12,7 @@ Application::Application() {
     QApplication::setApplicationName(kAppTitle);
     QApplication::setApplicationVersion(
         QString("%1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision));
+    QApplication::setWindowIcon(ProgramIcon());
     view_ = std::make_unique<MainWindowView>(program_.Window());
     host_.SetParent(view_.get());
     host_.SetBeforeModal([this] { view_->SyncAll(); });
@@ -23,8 +23,6 @@ Application::Application() {
     view_->showMaximized();
     program_.Window().StartUp();
     view_->SyncAll();
-    // The icon is drawn once the first screen is up, not before.
-    QTimer::singleShot(0, [] { QApplication::setWindowIcon(ProgramIcon()); });
 }
 
 }  // namespace quillfen::qt

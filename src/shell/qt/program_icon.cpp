@@ -1,7 +1,9 @@
 #include "shell/qt/program_icon.h"
 
 #include <QFont>
+#include <QIconEngine>
 #include <QPainter>
+#include <algorithm>
 
 #include "shell/qt/screen_layout.h"
 
@@ -28,10 +30,28 @@ QPixmap ProgramPixmap(int size) {
     return pixmap;
 }
 
+namespace {
+
+// Draws the icon only at the sizes that are asked for, when they are asked
+// for: nothing is drawn at start-up where no window icon is shown.
+class ProgramIconEngine final : public QIconEngine {
+public:
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
+        painter->drawPixmap(rect, ProgramPixmap(std::min(rect.width(), rect.height())));
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+        return ProgramPixmap(std::min(size.width(), size.height()));
+    }
+    QIconEngine* clone() const override { return new ProgramIconEngine; }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        return {{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}};
+    }
+};
+
+}  // namespace
+
 QIcon ProgramIcon() {
-    QIcon icon;
-    for (int size : {16, 32, 48, 64, 128}) icon.addPixmap(ProgramPixmap(size));
-    return icon;
+    return QIcon(new ProgramIconEngine);
 }
 
 }  // namespace quillfen::qt
