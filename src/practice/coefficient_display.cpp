@@ -13,7 +13,7 @@ std::string SignedText(double value) {
     return " ";
 }
 
-CoefficientTexts ShowCoefficient(double coefficient, const CoefficientRule& rule, Drill& drill) {
+CoefficientTexts CoefficientDisplay(double coefficient, const CoefficientRule& rule, Drill& drill) {
     if (coefficient == 1) return {" ", " ", " "};
     if (coefficient == -1) return {rule.minusOne, " ", " "};
     const double magnitude = std::fabs(coefficient);

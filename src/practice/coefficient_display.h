@@ -34,6 +34,6 @@ struct CoefficientTexts {
 // as X over its denominator d, the snapped |1/a|; any other coefficient, 0
 // included, shows as its number, so the equation shown is always the
 // equation held. The coefficient is snapped already.
-CoefficientTexts ShowCoefficient(double coefficient, const CoefficientRule& rule, Drill& drill);
+CoefficientTexts CoefficientDisplay(double coefficient, const CoefficientRule& rule, Drill& drill);
 
 }  // namespace quillfen

@@ -83,6 +83,31 @@ double PracticeScreen::NumberIn(std::string_view field) const {
     return TextToNumber(TextOf(field));
 }
 
+bool PracticeScreen::Judge() const {
+    return NumberIn("Text3") == ExpectedAnswer();
+}
+
+void PracticeScreen::ShowCoefficient(double coefficient, const CoefficientRule& rule) {
+    const CoefficientTexts texts = CoefficientDisplay(coefficient, rule, services_.drill);
+    SetText("Label19", texts.sign);
+    SetText("Label17", texts.denominator);
+    SetText("Label18", texts.bar);
+}
+
+std::optional<double> PracticeScreen::DivideCoefficientAndRight(const CoefficientRule& rule) {
+    const double n = NumberIn("Text4");
+    const double coefficient = NumberIn("Text1") / n;
+    const double right = NumberIn("Text3") / n;
+    if (!FitsInField(coefficient) || !FitsInField(right)) return std::nullopt;
+    Drill& drill = services_.drill;
+    const double snapped = drill.Snap(coefficient);
+    SetText("Text1", NumberToText(snapped));
+    SetText("Text3", NumberToText(right));
+    SetText("Label5", NumberToText(drill.Snap(right)));
+    ShowCoefficient(snapped, rule);
+    return snapped;
+}
+
 void PracticeScreen::Message(const std::string& text) {
     services_.host.ShowMessage(MessageBox{kAppTitle, text, true, false});
 }

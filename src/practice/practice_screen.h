@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "practice/coefficient_display.h"
 #include "shell/form.h"
 #include "shell/services.h"
 
@@ -62,7 +63,9 @@ protected:
     // false, changing nothing, when a result would not fit in a field.
     virtual bool Apply(Operation operation) = 0;
     virtual double ExpectedAnswer() const = 0;
-    virtual bool Judge() const = 0;
+    // Right when the right-hand side (Text3) is the expected answer exactly;
+    // a type may ask for more.
+    virtual bool Judge() const;
     // The type's own display labels that Start Over clears.
     virtual void ClearDisplay() {}
 
@@ -71,6 +74,14 @@ protected:
     Drill& TheDrill() { return services_.drill; }
     const Drill& TheDrill() const { return services_.drill; }
     double NumberIn(std::string_view field) const;
+    // The coefficient of x shown by a rule: Label19 before the X, Label17 the
+    // denominator and Label18 the bar of a unit fraction.
+    void ShowCoefficient(double coefficient, const CoefficientRule& rule);
+    // Ax = C (coefficient in Text1, right-hand side in Text3) divided on both
+    // sides by the number in Text4: the coefficient is snapped, the right-hand
+    // side is kept as computed and shown snapped. Gives the snapped
+    // coefficient, or nothing, changing nothing, when a result would not fit.
+    std::optional<double> DivideCoefficientAndRight(const CoefficientRule& rule);
     void Message(const std::string& text);
     void Beep();
 

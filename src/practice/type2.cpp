@@ -8,6 +8,14 @@
 #include "shell/app_info.h"
 
 namespace quillfen {
+namespace {
+
+// Multiply shows every coefficient between -1 and 1 as a fraction, Divide only
+// one with a whole denominator.
+constexpr CoefficientRule kMultiplyRule{kMultiplyBar, true, false, "-"};
+constexpr CoefficientRule kDivideRule{kDivideBar, true, true, "-"};
+
+}  // namespace
 
 const PracticeTraits Type2Screen::kTraits = {
     .name = kType2,
@@ -64,14 +72,6 @@ void Type2Screen::DrawProblem() {
     SetText("Label18", " ");
 }
 
-void Type2Screen::ShowCoefficient2(double coefficient, const char* bar, bool wholeDenominator) {
-    const CoefficientTexts texts =
-        ShowCoefficient(coefficient, {bar, true, wholeDenominator, "-"}, TheDrill());
-    SetText("Label19", texts.sign);
-    SetText("Label17", texts.denominator);
-    SetText("Label18", texts.bar);
-}
-
 bool Type2Screen::MultiplyBothSides2() {
     const double n = NumberIn("Text4");
     const double coefficient = n * NumberIn("Text1");
@@ -82,22 +82,15 @@ bool Type2Screen::MultiplyBothSides2() {
     // Multiply leaves the right-hand side unsnapped.
     SetText("Text3", NumberToPlainText(right));
     SetText("Label5", NumberToText(right));
-    ShowCoefficient2(snapped, kMultiplyBar, false);
+    ShowCoefficient(snapped, kMultiplyRule);
     return true;
 }
 
 bool Type2Screen::DivideBothSides2() {
-    const double n = NumberIn("Text4");
-    const double coefficient = NumberIn("Text1") / n;
-    const double right = NumberIn("Text3") / n;
-    if (!FitsInField(coefficient) || !FitsInField(right)) return false;
-    const double snapped = TheDrill().Snap(coefficient);
-    SetText("Text1", NumberToText(snapped));
-    // The right-hand side is kept as computed and shown snapped.
-    SetText("Text3", NumberToText(right));
-    SetText("Label5", NumberToText(TheDrill().Snap(right)));
-    if (std::fabs(snapped) == 1) Beep();
-    ShowCoefficient2(snapped, kDivideBar, true);
+    const std::optional<double> coefficient = DivideCoefficientAndRight(kDivideRule);
+    if (!coefficient) return false;
+    // The alert sounds when x stands alone, or all but alone.
+    if (std::fabs(*coefficient) == 1) Beep();
     return true;
 }
 
@@ -113,10 +106,6 @@ bool Type2Screen::Apply(Operation operation) {
 
 double Type2Screen::ExpectedAnswer() const {
     return TheDrill().State().ExpectedAnswer2;
-}
-
-bool Type2Screen::Judge() const {
-    return NumberIn("Text3") == ExpectedAnswer();
 }
 
 void Type2Screen::ClearDisplay() {

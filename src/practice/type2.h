@@ -22,11 +22,7 @@ protected:
     void DrawProblem() override;
     bool Apply(Operation operation) override;
     double ExpectedAnswer() const override;
-    bool Judge() const override;
     void ClearDisplay() override;
-
-private:
-    void ShowCoefficient2(double coefficient, const char* bar, bool wholeDenominator);
 };
 
 }  // namespace quillfen

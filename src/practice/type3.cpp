@@ -62,13 +62,6 @@ void Type3Screen::DrawProblem() {
     SetText("Label18", kMultiplyBar);
 }
 
-void Type3Screen::ShowCoefficient3(double coefficient, const CoefficientRule& rule) {
-    const CoefficientTexts texts = ShowCoefficient(coefficient, rule, TheDrill());
-    SetText("Label19", texts.sign);
-    SetText("Label17", texts.denominator);
-    SetText("Label18", texts.bar);
-}
-
 bool Type3Screen::MultiplyBothSides3() {
     const double n = NumberIn("Text4");
     const double coefficient = n * NumberIn("Text1");
@@ -79,22 +72,12 @@ bool Type3Screen::MultiplyBothSides3() {
     const double snappedRight = TheDrill().Snap(right);
     SetText("Text3", NumberToPlainText(snappedRight));
     SetText("Label5", NumberToText(snappedRight));
-    ShowCoefficient3(snapped, kMultiplyRule);
+    ShowCoefficient(snapped, kMultiplyRule);
     return true;
 }
 
 bool Type3Screen::DivideBothSides3() {
-    const double n = NumberIn("Text4");
-    const double coefficient = NumberIn("Text1") / n;
-    const double right = NumberIn("Text3") / n;
-    if (!FitsInField(coefficient) || !FitsInField(right)) return false;
-    const double snapped = TheDrill().Snap(coefficient);
-    SetText("Text1", NumberToText(snapped));
-    // The right-hand side is kept as computed and shown snapped.
-    SetText("Text3", NumberToText(right));
-    SetText("Label5", NumberToText(TheDrill().Snap(right)));
-    ShowCoefficient3(snapped, kDivideRule);
-    return true;
+    return DivideCoefficientAndRight(kDivideRule).has_value();
 }
 
 bool Type3Screen::Apply(Operation operation) {
@@ -109,10 +92,6 @@ bool Type3Screen::Apply(Operation operation) {
 
 double Type3Screen::ExpectedAnswer() const {
     return TheDrill().State().ExpectedAnswer3;
-}
-
-bool Type3Screen::Judge() const {
-    return NumberIn("Text3") == ExpectedAnswer();
 }
 
 void Type3Screen::ClearDisplay() {

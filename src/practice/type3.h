@@ -1,6 +1,5 @@
 #pragma once
 
-#include "practice/coefficient_display.h"
 #include "practice/practice_screen.h"
 
 namespace quillfen {
@@ -23,11 +22,7 @@ protected:
     void DrawProblem() override;
     bool Apply(Operation operation) override;
     double ExpectedAnswer() const override;
-    bool Judge() const override;
     void ClearDisplay() override;
-
-private:
-    void ShowCoefficient3(double coefficient, const CoefficientRule& rule);
 };
 
 }  // namespace quillfen

@@ -18,6 +18,11 @@ double SingleDraw(UniformSource& random) {
     return r < 1.0F ? r : std::nextafter(1.0F, 0.0F);
 }
 
+// Both operations show a coefficient between -1 and 1 as a fraction only when
+// its denominator is whole; they differ in the bar.
+constexpr CoefficientRule kMultiplyRule{kMultiplyBar, true, true, "-"};
+constexpr CoefficientRule kDivideRule{kDivideBar, true, true, "-"};
+
 }  // namespace
 
 const PracticeTraits Type4Screen::kTraits = {
@@ -101,13 +106,6 @@ bool Type4Screen::SubtractBothSides4() {
     return AddToBothSides(-NumberIn("Text4"));
 }
 
-void Type4Screen::ShowCoefficient4(double coefficient, const char* bar) {
-    const CoefficientTexts texts = ShowCoefficient(coefficient, {bar, true, true, "-"}, TheDrill());
-    SetText("Label19", texts.sign);
-    SetText("Label17", texts.denominator);
-    SetText("Label18", texts.bar);
-}
-
 bool Type4Screen::MultiplyBothSides4() {
     const double n = NumberIn("Text4");
     const double coefficient = n * NumberIn("Text1");
@@ -123,7 +121,7 @@ bool Type4Screen::MultiplyBothSides4() {
     const double snappedConstant = drill.Snap(constant);
     SetText("Text2", NumberToText(snappedConstant));
     SetText("Label4", SignedText(snappedConstant));
-    ShowCoefficient4(snappedCoefficient, kMultiplyBar);
+    ShowCoefficient(snappedCoefficient, kMultiplyRule);
     return true;
 }
 
@@ -149,7 +147,7 @@ bool Type4Screen::DivideBothSides4() {
         SetText("Label4", NumberToText(snappedConstant));
     else
         SetText("Label4", " ");
-    ShowCoefficient4(snappedCoefficient, kDivideBar);
+    ShowCoefficient(snappedCoefficient, kDivideRule);
     return true;
 }
 

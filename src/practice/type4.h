@@ -31,7 +31,6 @@ protected:
 
 private:
     bool AddToBothSides(double n);
-    void ShowCoefficient4(double coefficient, const char* bar);
 };
 
 }  // namespace quillfen
