@@ -366,6 +366,18 @@ private slots:
         SaveScreenshot(app, "frmAbout.png");
         QTest::mouseClick(Control<QPushButton>(app, "frmAbout", "cmdOK"), Qt::LeftButton);
         QCOMPARE(app.View().Area()->activeSubWindow()->windowTitle(), QString("Welcome"));
+
+        // Opened while a maximised practice screen lies behind it, it keeps
+        // its own size.
+        TriggerMenu(app.View(), "mnuType1");
+        for (QMdiSubWindow* window : app.View().Area()->subWindowList())
+            if (window->windowTitle() == "Welcome") app.View().Area()->setActiveSubWindow(window);
+        TriggerMenu(app.View(), "mnuAbout");
+        about = app.View().Area()->activeSubWindow();
+        QCOMPARE(about->windowTitle(), QString("About Quillfen1"));
+        QVERIFY(!about->isMaximized());
+        QCOMPARE(app.View().ViewOf("frmAbout")->size(), QSize(391, 275));
+        SaveScreenshot(app, "frmAbout-over-practice.png");
     }
 
     void type4ScreenWorksFromTheKeyboard() {

@@ -53,6 +53,9 @@ MainWindowView::MainWindowView(MainWindow& model, QWidget* parent)
     setObjectName("MDIForm1");
     setWindowTitle(QString::fromStdString(model.Caption()));
     area_->setObjectName("MDIArea");
+    // Which window is maximised is decided when a screen opens, not each time
+    // the student brings one to the front.
+    area_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     setCentralWidget(area_);
     connect(area_, &QMdiArea::subWindowActivated, this, &MainWindowView::OnSubWindowActivated);
     // F10 reaches the menu bar from the keyboard, whichever menu it shows.
@@ -117,6 +120,8 @@ void MainWindowView::SyncWindows() {
                 shown->showMaximized();
             continue;
         }
+        const QMdiSubWindow* front = area_->activeSubWindow();
+        const bool frontMaximised = front && front->isMaximized();
         view = new FormView(model_, *form);
         connect(view, &FormView::Changed, this, &MainWindowView::SyncAll);
         QMdiSubWindow* window = area_->addSubWindow(view);
@@ -133,13 +138,15 @@ void MainWindowView::SyncWindows() {
                                                    Qt::WindowTitleHint);
         }
         window->installEventFilter(this);
-        if (maximised) {
+        // The size it has when the student restores it from maximised.
+        window->resize(window->sizeHint().isValid() ? window->sizeHint() : QSize(800, 560));
+        // A screen of normal size is shown maximised all the same while the
+        // screen in front is, as a child window opening there would be; the
+        // about box keeps its fixed size.
+        if (maximised || (frontMaximised && !(layout && layout->fixedSize)))
             window->showMaximized();
-        } else {
-            // Shown maximised all the same while the screen in front is.
-            window->resize(window->sizeHint());
+        else
             window->show();
-        }
     }
     if (Form* active = model_.Flow().Active()) {
         for (QMdiSubWindow* window : area_->subWindowList()) {
