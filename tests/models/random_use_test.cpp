@@ -7,7 +7,9 @@
 #include <cmath>
 #include <deque>
 #include <iostream>
+#include <memory>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -82,13 +84,17 @@ std::string ButtonStates(const std::string& screen) {
 class Session {
 public:
     Session(unsigned seed, const std::string& firstScreen)
-        : random_(seed), program_(host_, seed), firstScreen_(firstScreen) {
-        program_.Window().StartUp();
-        program_.Window().MenuCommand(firstScreen);
+        : random_(seed), seed_(seed), firstScreen_(firstScreen) {
+        Start();
     }
 
     void Step() {
-        MainWindow& window = program_.Window();
+        if (!program_->Window().Running()) {
+            // The main Exit ended the program: start it again.
+            log_ << "(the program starts again)\n";
+            Start();
+        }
+        MainWindow& window = program_->Window();
         const int k = std::uniform_int_distribution<int>(0, 99)(random_);
         Form* active = window.Flow().Active();
         const bool practice = active && active->Find("cmdDo");
@@ -111,13 +117,13 @@ public:
                 log_ << "menu " << leave << '\n';
                 window.MenuCommand(leave);
             }
-        } else if (!active || k < 4) {
+        } else if (!active || k < 4 || (!practice && k < 70)) {
             std::vector<std::string> items;
-            // The main Exit ends the session; it is left out.
-            Collect(window.ShownMenu(), window.ShownMenuOwner() != nullptr, items);
+            // The main Exit, which ends the program, only now and then.
+            Collect(window.ShownMenu(), window.ShownMenuOwner() != nullptr || k == 0, items);
             const std::string& item = items[Pick(items.size())];
             log_ << "menu " << item << '\n';
-            window.MenuCommand(item);
+            if (window.MenuCommand(item)) commands_.insert(item);
         } else if (k < 6) {
             const auto screens = window.Flow().Screens();
             const std::string name = screens[Pick(screens.size())]->Name();
@@ -180,8 +186,10 @@ public:
 
     // Empty when every invariant holds.
     std::string Violation() const {
-        const MainWindow& window = program_.Window();
-        const DrillState& s = program_.TheDrill().State();
+        const MainWindow& window = program_->Window();
+        const DrillState& s = program_->TheDrill().State();
+        if (!window.Running() && !window.Flow().Screens().empty())
+            return "screens left open after the program ended";
         if (s.TotalCount != s.RightCount + s.WrongCount) return "TotalCount is not Right + Wrong";
         if (s.PercentRight < 0 || s.PercentRight > 100) return "PercentRight out of 0..100";
         // Before the first draw the values are 0; after it they are whole, A
@@ -213,7 +221,6 @@ public:
         return {};
     }
 
-    bool Running() { return program_.Window().Running(); }
     // The last events before now; the seed replays the whole session.
     std::string Log() const {
         std::string log;
@@ -222,8 +229,14 @@ public:
     }
     int Events() const { return events_; }
     int Judged() const { return judged_; }
+    const std::set<std::string>& Commands() const { return commands_; }
 
 private:
+    void Start() {
+        program_ = std::make_unique<Program>(host_, seed_ + starts_++);
+        program_->Window().StartUp();
+        program_->Window().MenuCommand(firstScreen_);
+    }
     size_t Pick(size_t size) { return std::uniform_int_distribution<size_t>(0, size - 1)(random_); }
     static void Collect(const std::vector<MenuItem>& items, bool withExit,
                         std::vector<std::string>& out) {
@@ -235,12 +248,15 @@ private:
 
     std::mt19937 random_;
     RecordingHost host_;
-    Program program_;
+    unsigned seed_;
+    unsigned starts_ = 0;
+    std::unique_ptr<Program> program_;
     std::ostringstream log_;  // the event being played
     std::deque<std::string> recent_;
     std::string firstScreen_;
     int events_ = 0;
     int judged_ = 0;
+    std::set<std::string> commands_;  // the menu commands given
 };
 
 // Ten seeds from each of the four screens: a million events in all.
@@ -252,6 +268,7 @@ TEST_P(RandomUse, ThePracticeScreensKeepTheirInvariants) {
     int events = 0;
     int judged = 0;
     std::string lastLog;
+    std::set<std::string> commands;
     for (unsigned seed = 1; seed <= 10; ++seed) {
         Session session(seed, GetParam());
         for (int i = 0; i < kEventsPerSeed; ++i) {
@@ -264,10 +281,15 @@ TEST_P(RandomUse, ThePracticeScreensKeepTheirInvariants) {
         events += session.Events();
         lastLog = session.Log();
         judged += session.Judged();
+        commands.insert(session.Commands().begin(), session.Commands().end());
     }
     // The sessions got far enough to have answers judged.
     EXPECT_EQ(events, 10 * kEventsPerSeed);
     EXPECT_GT(judged, 500) << GetParam();
+    // Every menu command was given, the main Exit included.
+    for (const char* command : {"mnuHelp", "mnuGen", "mnuSolution", "mnuType1", "mnuType2",
+                                "mnuType3", "mnuType4", "mnuAbout", "mnuExit", "mnuHelp1"})
+        EXPECT_TRUE(commands.count(command)) << command << " never given";
     if (judged <= 500) std::cerr << lastLog;
 }
 
