@@ -1,6 +1,7 @@
 #include "shell/form.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace quillfen {
 namespace {
@@ -29,18 +30,21 @@ const Control* Form::Find(std::string_view name) const {
     return nullptr;
 }
 
-Control& Form::At(std::string_view name) {
-    for (Control& control : controls_)
-        if (control.name == name) return control;
+const Control& Form::At(std::string_view name) const {
+    if (const Control* control = Find(name)) return *control;
     throw std::logic_error("screen " + name_ + " has no control " + std::string(name));
 }
 
+Control& Form::At(std::string_view name) {
+    return const_cast<Control&>(std::as_const(*this).At(name));
+}
+
 const std::string& Form::TextOf(std::string_view name) const {
-    return const_cast<Form*>(this)->At(name).text;
+    return At(name).text;
 }
 
 bool Form::Checked(std::string_view name) const {
-    return const_cast<Form*>(this)->At(name).checked;
+    return At(name).checked;
 }
 
 Control& Form::Add(ControlKind kind, std::string name, std::string text, std::string group) {

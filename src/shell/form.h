@@ -64,6 +64,7 @@ public:
 protected:
     Control& Add(ControlKind kind, std::string name, std::string text, std::string group = {});
     Control& At(std::string_view name);
+    const Control& At(std::string_view name) const;
 
     void SetText(std::string_view name, std::string text) { At(name).text = std::move(text); }
     const std::string& TextOf(std::string_view name) const;
