@@ -118,11 +118,10 @@ void PracticeScreen::Beep() {
 
 void PracticeScreen::Load() {
     // The design selection of "0-10" counts as a click of it while the screen
-    // is created.
+    // is created (the Type 1 and Type 4 loads set the same 10 once more).
     services_.drill.State().RangeMax = 10;
     for (const char* option : kOperationOptions) SetChecked(option, false);
     SetButtons(false, false, false, true);
-    if (traits_.loadSetsRange) services_.drill.State().RangeMax = 10;
     ShowScorePanel(false);
     SetFocus("cmdNextProblem");
 }

@@ -25,7 +25,6 @@ struct PracticeTraits {
     const char* scoreHeading;
     const char* helpScreen;
     std::array<bool, 4> refused;  // by Operation
-    bool loadSetsRange;           // the load sets RangeMax to 10
     bool clearingResetsRange;     // clearing the operation options also sets RangeMax to 10
     bool zeroTestsBothFields;     // Do Operation tests Text5 for 0 as well as Text4
     const char* zeroMessage;

@@ -15,7 +15,6 @@ const PracticeTraits Type1Screen::kTraits = {
     .scoreHeading = "Label17",
     .helpScreen = kHelp1,
     .refused = {false, false, true, true},
-    .loadSetsRange = true,
     .clearingResetsRange = false,
     .zeroTestsBothFields = true,
     .zeroMessage = "You must input a Number to do the Operation",

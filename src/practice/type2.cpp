@@ -25,7 +25,6 @@ const PracticeTraits Type2Screen::kTraits = {
     .scoreHeading = "Label20",
     .helpScreen = kHelp2,
     .refused = {true, true, false, false},
-    .loadSetsRange = false,
     .clearingResetsRange = true,
     .zeroTestsBothFields = true,
     .zeroMessage = "You must enter a Number to do the Operation",

@@ -21,7 +21,6 @@ const PracticeTraits Type3Screen::kTraits = {
     .scoreHeading = "Label20",
     .helpScreen = kHelp3,
     .refused = {true, true, false, false},
-    .loadSetsRange = false,
     .clearingResetsRange = false,
     .zeroTestsBothFields = false,
     .zeroMessage = "You must input a Number for the Do Operation",

@@ -33,7 +33,6 @@ const PracticeTraits Type4Screen::kTraits = {
     .scoreHeading = "Label20",
     .helpScreen = kHelp4,
     .refused = {false, false, false, false},
-    .loadSetsRange = true,
     .clearingResetsRange = false,
     .zeroTestsBothFields = false,
     .zeroMessage = "You must input a Number for the Do Operation",
