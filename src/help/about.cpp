@@ -4,7 +4,6 @@
 #include <exception>
 #include <stdexcept>
 
-#include "engine/number_text.h"
 #include "help/settings.h"
 #include "help/system_access.h"
 #include "shell/app_info.h"
@@ -54,9 +53,7 @@ AboutScreen::AboutScreen(Services& services) : Form(kAbout, "About"), services_(
 void AboutScreen::Load() {
     const InstallationSettings& settings = services_.settings;
     services_.flow.Close(kWelcome);
-    SetText("lblVersion", "Version " + NumberToPlainText(kVersionMajor) + "." +
-                              NumberToPlainText(kVersionMinor) + "." +
-                              NumberToPlainText(kVersionRevision));
+    SetText("lblVersion", VersionLine());
     SetText("lblTitle", kAppTitle);
     SetCaption(std::string("About ") + kAppTitle);
     SetText("lblDescription", settings.notice + "\r\n\r\nMARLOWICK ASSOCIATES\r\n" +

@@ -1,6 +1,7 @@
 #include "help/help_screens.h"
 
 #include <array>
+#include <utility>
 
 #include "help/settings.h"
 #include "shell/app_info.h"
@@ -107,16 +108,22 @@ const HelpScreenText& HelpScreen(int type) {
     return HelpScreens().at(static_cast<size_t>(type - 1));
 }
 
-const std::vector<MenuItem> kExitMenu = {{"mnuExit", "Exit", {}}};
-
 }  // namespace
 
+ExitOnlyScreen::ExitOnlyScreen(std::string name, std::string caption, Services& services)
+    : Form(std::move(name), std::move(caption)), services_(services) {
+    SetMenu({{"mnuExit", "Exit", {}}});
+}
+
+void ExitOnlyScreen::MenuCommand(std::string_view name) {
+    if (name == "mnuExit") services_.flow.Close(Name());
+}
+
 WorkedSolutionScreen::WorkedSolutionScreen(int type, Services& services)
-    : Form(HelpScreen(type).screen, HelpScreen(type).caption), type_(type), services_(services) {
+    : ExitOnlyScreen(HelpScreen(type).screen, HelpScreen(type).caption, services), type_(type) {
     for (const HelpText& label : HelpScreen(type).labels)
         Add(ControlKind::Label, label.name, label.text);
     Add(ControlKind::Label, "Label7", "");
-    SetMenu(kExitMenu);
 }
 
 std::string WorkedSolutionScreen::WorkedExample(int type) {
@@ -132,12 +139,8 @@ void WorkedSolutionScreen::Load() {
     SetText("Label7", WorkedExample(type_));
 }
 
-void WorkedSolutionScreen::MenuCommand(std::string_view name) {
-    if (name == "mnuExit") services_.flow.Close(Name());
-}
-
 SolutionsInfoScreen::SolutionsInfoScreen(Services& services)
-    : Form(kSolutionsInfo, "Help1A"), services_(services) {
+    : ExitOnlyScreen(kSolutionsInfo, "Help1A", services) {
     Add(ControlKind::Label, "Label1", "General Information");
     Add(ControlKind::Label, "Label2",
         "1. Quillfen 1 is designed to teach the solution to Algebraic equations. The four types "
@@ -149,15 +152,10 @@ SolutionsInfoScreen::SolutionsInfoScreen(Services& services)
     Add(ControlKind::Label, "Label7",
         "2. Select a type of equation, review the Help information for that type of equation "
         "and begin your practice session.");
-    SetMenu(kExitMenu);
-}
-
-void SolutionsInfoScreen::MenuCommand(std::string_view name) {
-    if (name == "mnuExit") services_.flow.Close(Name());
 }
 
 GeneralInfoScreen::GeneralInfoScreen(Services& services)
-    : Form(kGeneralInfo, "Help 1 -- General Information"), services_(services) {
+    : ExitOnlyScreen(kGeneralInfo, "Help 1 -- General Information", services) {
     const InstallationSettings& settings = services.settings;
     Add(ControlKind::Label, "Label2",
         "2. Select either the Demonstration or the Practice session.");
@@ -169,15 +167,10 @@ GeneralInfoScreen::GeneralInfoScreen(Services& services)
     Add(ControlKind::Label, "Label7", settings.street);
     Add(ControlKind::Label, "Label8", settings.town);
     Add(ControlKind::Label, "Label9", settings.telephone);
-    SetMenu(kExitMenu);
 }
 
 void GeneralInfoScreen::Load() {
     SetText("lblLink", services_.settings.webPage);
-}
-
-void GeneralInfoScreen::MenuCommand(std::string_view name) {
-    if (name == "mnuExit") services_.flow.Close(Name());
 }
 
 void GeneralInfoScreen::OnClick(std::string_view name) {

@@ -16,15 +16,25 @@ struct ExampleLine {
     int lineEnds;
 };
 
+// A screen of the help menu: its only menu command, Exit, closes it and
+// nothing else.
+class ExitOnlyScreen : public Form {
+public:
+    ExitOnlyScreen(std::string name, std::string caption, Services& services);
+    void MenuCommand(std::string_view name) override;
+
+protected:
+    Services& services_;
+};
+
 // The worked-solution screen of one equation type (frmHelp1 to frmHelp4): a
 // title, the equation pattern, numbered instructions and the worked example,
 // built in Label7 when the screen is created.
-class WorkedSolutionScreen final : public Form {
+class WorkedSolutionScreen final : public ExitOnlyScreen {
 public:
     // type is 1 to 4.
     WorkedSolutionScreen(int type, Services& services);
     void Load() override;
-    void MenuCommand(std::string_view name) override;
 
     // The worked example of a type as Label7 shows it: each line followed by
     // its CR LF line ends.
@@ -32,33 +42,26 @@ public:
 
 private:
     int type_;
-    Services& services_;
 };
 
 // A screen of fixed texts whose only command is Exit (frmHelp1A).
-class SolutionsInfoScreen final : public Form {
+class SolutionsInfoScreen final : public ExitOnlyScreen {
 public:
     explicit SolutionsInfoScreen(Services& services);
-    void MenuCommand(std::string_view name) override;
-
-private:
-    Services& services_;
 };
 
 // The general information screen (frmhelp): notes on use, the maker's contact
 // lines, and a link to the maker's web page.
-class GeneralInfoScreen final : public Form {
+class GeneralInfoScreen final : public ExitOnlyScreen {
 public:
     explicit GeneralInfoScreen(Services& services);
     void Load() override;
-    void MenuCommand(std::string_view name) override;
 
 protected:
     void OnClick(std::string_view name) override;
 
 private:
     void OpenLink(const std::string& text);
-    Services& services_;
 };
 
 }  // namespace quillfen

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace quillfen {
 
 inline constexpr const char* kAppTitle = "Quillfen1";
@@ -7,6 +9,9 @@ inline constexpr const char* kMainCaption = "Quillfen 1";
 inline constexpr int kVersionMajor = 3;
 inline constexpr int kVersionMinor = 0;
 inline constexpr int kVersionRevision = 0;
+
+// "Version 3.0.0": the three numbers in their plain form, joined by points.
+std::string VersionLine();
 
 // Screen names.
 inline constexpr const char* kMainWindow = "MDIForm1";

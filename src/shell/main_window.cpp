@@ -1,6 +1,5 @@
 #include "shell/main_window.h"
 
-#include "engine/number_text.h"
 #include "shell/app_info.h"
 #include "shell/welcome.h"
 
@@ -31,10 +30,7 @@ MainWindow::MainWindow(Drill& drill, Host& host, const InstallationSettings& set
 void MainWindow::StartUp() {
     flow_.Open(kWelcome);
     if (Form* welcome = flow_.Find(kWelcome)) {
-        const std::string version = "Version " + NumberToPlainText(kVersionMajor) + "." +
-                                    NumberToPlainText(kVersionMinor) + "." +
-                                    NumberToPlainText(kVersionRevision);
-        static_cast<WelcomeScreen*>(welcome)->SetVersionLine(version);
+        static_cast<WelcomeScreen*>(welcome)->SetVersionLine(VersionLine());
     }
 }
 
