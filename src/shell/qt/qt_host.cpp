@@ -6,6 +6,8 @@
 #include <QProcess>
 #include <QUrl>
 
+#include "shell/command_words.h"
+
 namespace quillfen::qt {
 
 void QtHost::ShowMessage(const MessageBox& box) {
@@ -22,11 +24,35 @@ void QtHost::Beep() {
 }
 
 bool QtHost::StartProgram(const std::string& commandLine) {
+#ifdef _WIN32
     // Split as a shell splits words, but run without a shell.
     QStringList arguments = QProcess::splitCommand(QString::fromStdString(commandLine));
     if (arguments.isEmpty()) return false;
     const QString program = arguments.takeFirst();
     return QProcess::startDetached(program, arguments);
+#else
+    // Split into words as a POSIX shell reads them, without any expansion, and
+    // run without a shell.
+    const auto words = SplitCommandWords(commandLine);
+    return words && StartArguments(*words);
+#endif
+}
+
+bool QtHost::StartArguments(const std::vector<std::string>& arguments) {
+    if (arguments.empty() || arguments.front().empty()) return false;
+    std::string program = arguments.front();
+#ifndef _WIN32
+    // A bare name is looked up in the absolute PATH folders only, never in the
+    // current folder.
+    if (program.find('/') == std::string::npos) {
+        const auto found = FindExecutableOnPath(program);
+        if (!found) return false;
+        program = *found;
+    }
+#endif
+    QStringList rest;
+    for (size_t i = 1; i < arguments.size(); ++i) rest << QString::fromStdString(arguments[i]);
+    return QProcess::startDetached(QString::fromStdString(program), rest);
 }
 
 void QtHost::OpenLink(const std::string& target) {
