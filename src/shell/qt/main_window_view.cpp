@@ -6,6 +6,8 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QShortcut>
+#include <QTimer>
+#include <algorithm>
 
 #include "shell/form.h"
 #include "shell/main_window.h"
@@ -67,7 +69,7 @@ MainWindowView::MainWindowView(MainWindow& model, QWidget* parent)
         }
     });
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (syncing_ || !now) return;
+        if (syncing_ || windowStateChanging_ || !now) return;
         for (QMdiSubWindow* window : area_->subWindowList())
             if (auto* view = qobject_cast<FormView*>(window->widget());
                 view && view->isAncestorOf(now))
@@ -138,8 +140,15 @@ void MainWindowView::SyncWindows() {
                                                    Qt::WindowTitleHint);
         }
         window->installEventFilter(this);
+        connect(window, &QMdiSubWindow::windowStateChanged, this,
+                [this, window](Qt::WindowStates before, Qt::WindowStates now) {
+                    OnWindowStateChanged(window, before, now);
+                });
         // The size it has when the student restores it from maximised.
         window->resize(window->sizeHint().isValid() ? window->sizeHint() : QSize(800, 560));
+        // A screen that opens maximised comes back at the top left corner of
+        // the workspace when it is restored.
+        if (maximised) window->move(0, 0);
         // A screen of normal size is shown maximised all the same while the
         // screen in front is, as a child window opening there would be; the
         // about box keeps its fixed size.
@@ -158,7 +167,38 @@ void MainWindowView::SyncWindows() {
     }
 }
 
+void MainWindowView::SyncTitle() {
+    // The caption names the screen whose menu the menu bar shows. While that
+    // screen is maximised Qt's own caption does it already, in the same form.
+    const QMdiSubWindow* active = area_->activeSubWindow();
+    if (active && active->isMaximized()) return;
+    const Form* owner = model_.ShownMenuOwner();
+    QString title = QString::fromStdString(model_.Caption());
+    if (owner) title += QString(" - [%1]").arg(QString::fromStdString(owner->Caption()));
+    if (windowTitle() != title) setWindowTitle(title);
+}
+
+void MainWindowView::OnWindowStateChanged(QMdiSubWindow* window, Qt::WindowStates before,
+                                          Qt::WindowStates now) {
+    const auto sized = Qt::WindowMaximized | Qt::WindowMinimized;
+    if ((before & Qt::WindowMaximized) && !(now & sized)) {
+        // Restored: at least the size that shows all of the screen, and within
+        // the workspace as far as it fits.
+        // A screen that opened maximised has had no size of its own yet: it
+        // comes to the top left corner.
+        const QSize design = window->sizeHint();
+        if (window->width() < design.width() || window->height() < design.height()) {
+            window->resize(window->size().expandedTo(design));
+            window->move(0, 0);
+        }
+        const QSize room = area_->viewport()->size();
+        window->move(std::clamp(window->x(), 0, std::max(0, room.width() - window->width())),
+                     std::clamp(window->y(), 0, std::max(0, room.height() - window->height())));
+    }
+}
+
 void MainWindowView::SyncMenu() {
+    SyncTitle();
     const Form* owner = model_.ShownMenuOwner();
     const std::string ownerName = owner ? owner->Name() : std::string();
     if (ownerName == menuOwner_) return;
@@ -177,6 +217,19 @@ void MainWindowView::OnSubWindowActivated(QMdiSubWindow* window) {
 }
 
 bool MainWindowView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::WindowStateChange && !windowStateChanging_) {
+        if (auto* window = qobject_cast<QMdiSubWindow*>(watched)) {
+            // Qt names a maximised child in the caption after the caption it
+            // finds; it must find the plain one.
+            setWindowTitle(QString::fromStdString(model_.Caption()));
+            windowStateChanging_ = true;
+            QTimer::singleShot(0, this, [this, screen = ScreenOf(window)] {
+                windowStateChanging_ = false;
+                if (FormView* view = ViewOf(screen)) view->ShowModelFocus();
+                SyncTitle();
+            });
+        }
+    }
     if (event->type() == QEvent::Close) {
         if (auto* window = qobject_cast<QMdiSubWindow*>(watched)) {
             // The model decides; the window goes once the model has closed it.
