@@ -1,5 +1,6 @@
 #include "shell/qt/qt_host.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QMessageBox>
@@ -16,7 +17,17 @@ void QtHost::ShowMessage(const MessageBox& box) {
                         QString::fromStdString(box.text), QMessageBox::Ok, parent_);
     message.setObjectName("QuillfenMessage");
     message.setTextFormat(Qt::PlainText);
+    // Some styles put an icon on dialog buttons; these boxes have a plain OK,
+    // as the about box has.
+    if (QAbstractButton* ok = message.button(QMessageBox::Ok)) ok->setIcon(QIcon());
     message.exec();
+    // The window behind is made active again, so its focus shows, also where no
+    // window manager hands the activation back.
+    if (parent_) {
+        QWidget* window = parent_->window();
+        window->activateWindow();
+        if (QWidget* focus = window->focusWidget()) focus->setFocus(Qt::ActiveWindowFocusReason);
+    }
 }
 
 void QtHost::Beep() {
