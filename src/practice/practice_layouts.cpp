@@ -59,7 +59,7 @@ ScreenLayout PracticeLayout(Rgb colour, const FrameNames& names,
         Small("Option6", Rect{144, 18, 90, 22}),
         Small("Option7", Rect{264, 18, 90, 22}),
         Small("Option8", Rect{384, 18, 90, 22}),
-        Large("Label15", Rect{136, 68, 104, 30}, kRight, kAnswer),
+        Large("Label15", Rect{136, 68, 104, 30}, kCentre, kAnswer),
         Large("Label16", Rect{240, 68, 176, 30}, kLeft, kAnswer),
     };
     l.controls.insert(l.controls.end(), equation.begin(), equation.end());

@@ -64,8 +64,18 @@ FormView::FormView(MainWindow& window, const Form& form, QWidget* parent)
         Colour(this, QPalette::Window, ToQt(layout->background));
         designSize_ = ToQt(layout->size);
         if (layout->fixedSize) setFixedSize(designSize_);
-        for (const ControlLayout& control : layout->controls)
-            if (form.Find(control.name)) CreateControl(control.name, &control);
+        QRect contents;
+        for (const ControlLayout& control : layout->controls) {
+            if (!form.Find(control.name)) continue;
+            CreateControl(control.name, &control);
+            if (form.Find(control.name)->group.empty()) contents |= ToQt(control.geometry);
+        }
+        // A screen that opens maximised has no size of its own: restored, it
+        // takes the size that shows all of its controls, with the margin its
+        // top left corner leaves.
+        if (!designSize_.isValid() && contents.isValid())
+            designSize_ = QSize(contents.right() + 1 + contents.left(),
+                                contents.bottom() + 1 + contents.top());
     }
     for (const Control& control : form.Controls())
         if (!widgets_.count(control.name)) CreateControl(control.name, nullptr);
@@ -225,6 +235,13 @@ void FormView::Sync() {
         if (const auto it = widgets_.find(shownFocus_); it != widgets_.end())
             it->second->setFocus(Qt::OtherFocusReason);
     }
+}
+
+void FormView::ShowModelFocus() {
+    shownFocus_ = form_->Focus();
+    if (const auto it = widgets_.find(shownFocus_);
+        it != widgets_.end() && it->second->isVisible() && it->second->isEnabled())
+        it->second->setFocus(Qt::OtherFocusReason);
 }
 
 void FormView::NoteFocus(QWidget* widget) {
