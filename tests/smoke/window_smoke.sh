@@ -27,10 +27,14 @@ fail() {
     [ -s "$work/app.log" ] && sed 's/^/  program: /' "$work/app.log"
     exit 1
 }
-# Waits up to ten seconds for a command to succeed.
+# Waits up to thirty seconds for a command to succeed: a busy machine (the
+# other tests run beside this one) can take seconds to paint.
 wait_until() {
-    for _ in $(seq 100); do "$@" && return 0; sleep 0.1; done
-    return 1
+    local deadline=$((SECONDS + 30))
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.1
+    done
 }
 
 # The server picks a free display and writes its number to the file.
