@@ -1,5 +1,6 @@
 #include "help/settings.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -24,8 +25,14 @@ std::string Plain(const std::string& text) {
 
 }  // namespace
 
-const char* SettingsFilePath() {
+std::string SettingsFilePath() {
+#ifdef _WIN32
+    const char* programData = std::getenv("ProgramData");
+    const std::string folder = programData && *programData ? programData : "C:\\ProgramData";
+    return folder + "\\Quillfen1\\quillfen1.conf";
+#else
     return "/etc/quillfen1/quillfen1.conf";
+#endif
 }
 
 InstallationSettings ParseSettings(const std::string& content) {

@@ -23,8 +23,10 @@ struct InstallationSettings {
     std::string sysInfoFolder;
 };
 
-// Where the settings file lives on this system.
-const char* SettingsFilePath();
+// Where the settings file lives on this system: /etc/quillfen1/quillfen1.conf,
+// on Windows Quillfen1\quillfen1.conf in the machine-wide application data
+// folder (%ProgramData%, normally C:\ProgramData).
+std::string SettingsFilePath();
 
 // Reads "key = value" lines ('#' starts a comment line). A missing, unreadable
 // or malformed file, or a line or key that is not understood, leaves the
