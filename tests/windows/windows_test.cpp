@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -21,6 +22,7 @@
 #include "shell/recording_host.h"
 #include "shell/screen_flow.h"
 #include "shell/services.h"
+#include "shell/windows_start.h"
 
 namespace quillfen {
 namespace {
@@ -247,6 +249,47 @@ TEST_F(AboutOverTheRegistry, StartSysInfoStartsTheToolTheRegistryNames) {
         if (!c.folder.empty()) Write(kSysInfoLocationKey, "MSINFO", REG_SZ, c.folder);
         EXPECT_EQ(StartSysInfo(), c.events) << c.name;
     }
+}
+
+// The folder of this test program, where the probe program lies too.
+std::filesystem::path OwnFolder() {
+    char path[MAX_PATH];
+    const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
+    return std::filesystem::path(std::string(path, length)).parent_path();
+}
+
+TEST(StartCommandLine, HandsTheWholeLineToTheSystemAndDoesNotWait) {
+    const auto temp = std::filesystem::temp_directory_path();
+    const auto folder = temp / "Quillfen Tools" / "probe dir";
+    std::filesystem::create_directories(folder);
+    std::filesystem::copy_file(OwnFolder() / "start_probe.exe", folder / "probe.exe",
+                               std::filesystem::copy_options::overwrite_existing);
+    const auto out = temp / "quillfen-probe.txt";
+    std::filesystem::remove(out);
+    _putenv_s("QUILLFEN_PROBE_OUT", out.string().c_str());
+
+    // Unquoted, blanks and all, as the registry keeps it.
+    const std::string line = folder.string() + "\\probe.exe /all \"two words\"";
+    ASSERT_TRUE(StartCommandLine(line));
+    for (int wait = 0; wait < 600 && !std::filesystem::exists(out); ++wait) Sleep(100);
+    std::ifstream in(out, std::ios::binary);
+    std::stringstream given;
+    given << in.rdbuf();
+    // The program got the arguments as they stand; the system may put quotes
+    // round the path it found (Wine does).
+    std::string seen = given.str();
+    if (seen.starts_with('"')) {
+        seen.erase(0, 1);
+        const auto quote = seen.find('"');
+        if (quote != std::string::npos) seen.erase(quote, 1);
+    }
+    EXPECT_EQ(seen, line);
+
+    EXPECT_FALSE(StartCommandLine(folder.string() + "\\missing.exe /all"));
+    EXPECT_FALSE(StartCommandLine(""));
+    in.close();
+    std::filesystem::remove_all(temp / "Quillfen Tools");
+    std::filesystem::remove(out);
 }
 
 TEST(WindowsRegistry, RootKeysAreWidenedAsTheSystemHeadersWidenThem) {

@@ -6,6 +6,10 @@
 #include <QProcess>
 #include <QUrl>
 
+#ifdef Q_OS_WIN
+#include "shell/windows_start.h"
+#endif
+
 namespace quillfen::qt {
 
 void QtHost::ShowMessage(const MessageBox& box) {
@@ -22,11 +26,16 @@ void QtHost::Beep() {
 }
 
 bool QtHost::StartProgram(const std::string& commandLine) {
+#ifdef Q_OS_WIN
+    // Windows programs take their command line whole.
+    return StartCommandLine(commandLine);
+#else
     // Split as a shell splits words, but run without a shell.
     QStringList arguments = QProcess::splitCommand(QString::fromStdString(commandLine));
     if (arguments.isEmpty()) return false;
     const QString program = arguments.takeFirst();
     return QProcess::startDetached(program, arguments);
+#endif
 }
 
 void QtHost::OpenLink(const std::string& target) {
