@@ -200,6 +200,50 @@ TEST_F(AboutOverTheRegistry, GetKeyValueStopsWhenTheValueFillsTheBufferWithoutAN
                  std::runtime_error);
 }
 
+// Runs a command line and waits for its end (at most a minute); its exit code.
+DWORD RunAndWait(std::string commandLine) {
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &startup, &process))
+        return GetLastError();
+    DWORD code = WAIT_TIMEOUT;
+    if (WaitForSingleObject(process.hProcess, 60000) == WAIT_OBJECT_0)
+        GetExitCodeProcess(process.hProcess, &code);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return code;
+}
+
+// Values made by the system's own reg.exe, as an installer or an
+// administrator would make them.
+TEST_F(AboutOverTheRegistry, GetKeyValueReadsValuesMadeWithRegExe) {
+    struct Case {
+        const char* type;
+        const char* data;
+        const char* before;  // the text handed in
+        const char* after;
+    };
+    const Case cases[] = {
+        {"REG_SZ", "C:\\Program Files\\Tool\\tool.exe", "", "C:\\Program Files\\Tool\\tool.exe"},
+        {"REG_EXPAND_SZ", "%SystemRoot%\\tool.exe", "kept", "kept"},
+        // 0x01020304: its bytes 04 03 02 01 from the last give &h1234.
+        {"REG_DWORD", "16909060", "", "4660"},
+        // 0x1000: the first byte is zero, so no digit is left.
+        {"REG_DWORD", "4096", "", "&h"},
+    };
+    const std::string key = std::string("HKLM\\") + kTestKey;
+    for (const Case& c : cases) {
+        const std::string add =
+            "reg.exe add \"" + key + "\" /v value /t " + c.type + " /d \"" + c.data + "\" /f";
+        ASSERT_EQ(RunAndWait(add), 0u) << add;
+        std::string text = c.before;
+        EXPECT_TRUE(about_.GetKeyValue(Registry::kLocalMachine, kTestKey, "value", text)) << c.type;
+        EXPECT_EQ(text, c.after) << c.type;
+    }
+}
+
 TEST_F(AboutOverTheRegistry, ReadsAKeyThatAllowsOnlyReading) {
     Write(kReadOnlyKey, "PATH", REG_SZ, Sz("C:\\Tools\\msinfo32.exe"));
     MakeReadOnly(kReadOnlyKey);
