@@ -154,7 +154,6 @@ TEST_F(AboutOverTheRegistry, GetKeyValueReadsEachKindOfValueAsText) {
     Write(kTestKey, "1024 bytes", REG_SZ, Sz(fullBuffer));
     Write(kTestKey, "1025 bytes", REG_SZ, Sz(std::string(1024, 'z')));
     Write(kTestKey, "1023 bytes, no NUL", REG_SZ, std::string(1023, 'n'));
-    Write(kTestKey, "1024 bytes, no NUL", REG_SZ, std::string(1024, 'n'));
 
     struct Case {
         const char* key;
@@ -179,8 +178,6 @@ TEST_F(AboutOverTheRegistry, GetKeyValueReadsEachKindOfValueAsText) {
         {kTestKey, "1025 bytes", "old", false, ""},
         // The buffer is NUL-filled before the read, so the string still ends.
         {kTestKey, "1023 bytes, no NUL", "", true, std::string(1023, 'n')},
-        // A string comes back with the NUL it lacks, and then needs 1025 bytes.
-        {kTestKey, "1024 bytes, no NUL", "old", false, ""},
         {kTestKey, "missing value", "old", false, ""},
         {"SOFTWARE\\Quillfen1 Tests\\missing key", "sz", "old", false, ""},
     };
@@ -198,6 +195,18 @@ TEST_F(AboutOverTheRegistry, GetKeyValueStopsWhenTheValueFillsTheBufferWithoutAN
     std::string text;
     EXPECT_THROW(about_.GetKeyValue(Registry::kLocalMachine, kTestKey, "1024 bytes", text),
                  std::runtime_error);
+
+    // A string of 1024 bytes without a NUL: Wine hands it back with the NUL it
+    // lacks, which no longer fits, so the read fails; a system that hands it
+    // back as stored fills the buffer, and the error comes. Never a text.
+    Write(kTestKey, "1024 bytes, no NUL", REG_SZ, std::string(1024, 'n'));
+    text = "old";
+    try {
+        EXPECT_FALSE(
+            about_.GetKeyValue(Registry::kLocalMachine, kTestKey, "1024 bytes, no NUL", text));
+        EXPECT_EQ(text, "");
+    } catch (const std::runtime_error&) {
+    }
 }
 
 // Runs a command line and waits for its end (at most a minute); its exit code.
