@@ -29,3 +29,8 @@ ctest --test-dir build-sanitize --output-on-failure --parallel "$jobs"
 
 echo "== fuzz"
 scripts/fuzz.sh 30
+
+echo "== windows"
+# The toolkit-free code cross-built with MinGW-w64, its tests and every
+# scenario file run under Wine, the about box against Wine's registry.
+scripts/windows-check.sh build-windows

@@ -16,6 +16,7 @@ default_packages=(
     xdotool imagemagick       # the smoke test's real input events and screen reading
     desktop-file-utils appstream  # validating the desktop entry and the metainfo
     openbox x11-utils         # the smoke test under a window manager (xprop finds it running)
+    g++-mingw-w64-x86-64 mingw-w64 googletest wine64 wine  # the Windows build, tested under Wine
 )
 if [ $# -gt 0 ]; then packages=("$@"); else packages=("${default_packages[@]}"); fi
 

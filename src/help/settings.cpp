@@ -1,6 +1,7 @@
 #include "help/settings.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <sstream>
 #include <string_view>
@@ -36,8 +37,14 @@ std::string Plain(const std::string& text) {
 
 }  // namespace
 
-const char* SettingsFilePath() {
+std::string SettingsFilePath() {
+#ifdef _WIN32
+    const char* programData = std::getenv("ProgramData");
+    const std::string folder = programData && *programData ? programData : "C:\\ProgramData";
+    return folder + "\\Quillfen1\\quillfen1.conf";
+#else
     return "/etc/quillfen1/quillfen1.conf";
+#endif
 }
 
 InstallationSettings ParseSettings(const std::string& text) {

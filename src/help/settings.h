@@ -22,8 +22,10 @@ struct InstallationSettings {
     std::string sysInfoPath;
 };
 
-// Where the settings file lives on this system.
-const char* SettingsFilePath();
+// Where the settings file lives on this system: /etc/quillfen1/quillfen1.conf,
+// on Windows Quillfen1\quillfen1.conf in the machine-wide application data
+// folder (%ProgramData%, normally C:\ProgramData).
+std::string SettingsFilePath();
 
 // Reads "key = value" lines. A line whose first non-blank character is '#' is a
 // comment; a '#' further on belongs to the value ("Suite #5", a link's anchor).

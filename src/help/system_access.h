@@ -17,7 +17,9 @@ class Registry {
 public:
     using Handle = std::uint32_t;
     static constexpr std::uint32_t kLocalMachine = 0x80000002;  // HKEY_LOCAL_MACHINE
-    static constexpr std::uint32_t kReadAccess = 0x2003F;       // KEY_READ and more
+    // KEY_READ: the launcher only reads, and a user without administrator
+    // rights may not open the local-machine keys for writing.
+    static constexpr std::uint32_t kReadAccess = 0x20019;
     static constexpr long kSuccess = 0;
     static constexpr long kFileNotFound = 2;
     static constexpr long kMoreData = 234;

@@ -6,11 +6,15 @@
 
 namespace quillfen {
 
+void* RootKeyHandle(std::uint32_t root) {
+    return reinterpret_cast<HKEY>(static_cast<LONG_PTR>(static_cast<LONG>(root)));
+}
+
 long WindowsRegistry::OpenKey(std::uint32_t root, const std::string& keyName, std::uint32_t access,
                               Handle* key) {
     HKEY opened = nullptr;
-    const HKEY rootKey = reinterpret_cast<HKEY>(static_cast<ULONG_PTR>(root));
-    const LONG result = RegOpenKeyExA(rootKey, keyName.c_str(), 0, access, &opened);
+    const LONG result =
+        RegOpenKeyExA(static_cast<HKEY>(RootKeyHandle(root)), keyName.c_str(), 0, access, &opened);
     if (result != ERROR_SUCCESS) return result;
     *key = next_++;
     open_[*key] = opened;

@@ -8,6 +8,11 @@
 
 namespace quillfen {
 
+// The handle of a predefined root key (0x80000002 for HKEY_LOCAL_MACHINE),
+// widened with its sign as the system headers widen their own on 64-bit
+// Windows.
+void* RootKeyHandle(std::uint32_t root);
+
 // The Windows registry through advapi32.
 class WindowsRegistry final : public Registry {
 public:

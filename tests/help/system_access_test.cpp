@@ -9,11 +9,17 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
+#include "engine/drill.h"
+#include "engine/random_source.h"
+#include "help/about.h"
 #include "help/settings.h"
 #include "program/program.h"
 #include "shell/command_words.h"
 #include "shell/recording_host.h"
+#include "shell/screen_flow.h"
+#include "shell/services.h"
 
 namespace quillfen {
 namespace {
@@ -218,6 +224,36 @@ TEST(SystemInfo, StartsTheCheckedFileAsOneArgumentAndAPathValueAsItsCommandLine)
     }
 }
 
+// Records the access each key is asked for.
+class AccessRecorder final : public MemoryRegistry {
+public:
+    long OpenKey(std::uint32_t root, const std::string& keyName, std::uint32_t access,
+                 Handle* key) override {
+        accesses.push_back(access);
+        return MemoryRegistry::OpenKey(root, keyName, access, key);
+    }
+    std::vector<std::uint32_t> accesses;
+};
+
+TEST(AboutScreen, OpensTheRegistryKeysOnlyForReading) {
+    MersenneSource random(1);
+    FixedClock clock("12:00:00");
+    Drill drill(random, clock);
+    RecordingHost host;
+    ScreenFlow flow;
+    const InstallationSettings settings;
+    AccessRecorder registry;
+    registry.Set(kSysInfoLocationKey, "MSINFO", Registry::kString, "C:\\Tools");
+    const MemoryFileSystem files;
+    Services services{drill, host, flow, settings, registry, files};
+    AboutScreen about(services);
+    about.StartSysInfo();
+    // KEY_READ, which a user without administrator rights is given.
+    EXPECT_EQ(registry.accesses, (std::vector<std::uint32_t>{0x20019, 0x20019}));
+}
+
+// The PATH search serves the stand-in, which Windows does not use.
+#ifndef _WIN32
 TEST(RealFileSystem, FindsOnlyExecutableFilesInTheAbsolutePathFolders) {
     const auto folder = std::filesystem::temp_directory_path() /
                         ("quillfen-path-test-" + std::to_string(::getpid()));
@@ -258,6 +294,7 @@ TEST(RealFileSystem, FindsOnlyExecutableFilesInTheAbsolutePathFolders) {
     setenv("PATH", saved.c_str(), 1);
     std::filesystem::remove_all(folder);
 }
+#endif
 
 }  // namespace
 }  // namespace quillfen

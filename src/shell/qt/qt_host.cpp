@@ -8,6 +8,9 @@
 #include <QUrl>
 
 #include "shell/command_words.h"
+#ifdef Q_OS_WIN
+#include "shell/windows_start.h"
+#endif
 
 namespace quillfen::qt {
 
@@ -35,12 +38,9 @@ void QtHost::Beep() {
 }
 
 bool QtHost::StartProgram(const std::string& commandLine) {
-#ifdef _WIN32
-    // Split as a shell splits words, but run without a shell.
-    QStringList arguments = QProcess::splitCommand(QString::fromStdString(commandLine));
-    if (arguments.isEmpty()) return false;
-    const QString program = arguments.takeFirst();
-    return QProcess::startDetached(program, arguments);
+#ifdef Q_OS_WIN
+    // Windows programs take their command line whole.
+    return StartCommandLine(commandLine);
 #else
     // Split into words as a POSIX shell reads them, without any expansion, and
     // run without a shell.
