@@ -1,5 +1,8 @@
 #include "shell/qt/form_view.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -36,7 +39,8 @@ void Colour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
     widget->setPalette(palette);
 }
 
-// A label that reports a click, for link labels.
+// A label that reports a click, for link labels; Space and Enter click it
+// when it has the focus.
 class ClickableLabel final : public QLabel {
 public:
     using QLabel::QLabel;
@@ -48,6 +52,14 @@ protected:
             onClick)
             onClick();
         QLabel::mouseReleaseEvent(event);
+    }
+    void keyPressEvent(QKeyEvent* event) override {
+        const int key = event->key();
+        if ((key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) && onClick) {
+            onClick();
+            return;
+        }
+        QLabel::keyPressEvent(event);
     }
 };
 
@@ -61,10 +73,61 @@ protected:
     bool hitButton(const QPoint& position) const override { return rect().contains(position); }
 };
 
+// What a screen reader is told of a control whose Qt class says something
+// else: an option button is a radio button, though the model and not Qt's
+// exclusive groups decides which one is selected (Qt reports a radio button
+// outside such a group as a check box); a link label is a link. Pressing it
+// through the screen reader clicks it as the mouse does.
+class ControlAccessible final : public QAccessibleWidget {
+public:
+    ControlAccessible(QWidget* widget, QAccessible::Role role, std::function<void()> press)
+        : QAccessibleWidget(widget, role), press_(std::move(press)) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (const auto* option = qobject_cast<const QRadioButton*>(widget())) {
+            state.checkable = true;
+            state.checked = option->isChecked();
+        }
+        return state;
+    }
+    QStringList actionNames() const override {
+        return QAccessibleWidget::actionNames() << pressAction();
+    }
+    void doAction(const QString& action) override {
+        if (action == pressAction() && widget()->isEnabled())
+            press_();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    std::function<void()> press_;
+};
+
+QAccessibleInterface* ControlAccessibleFor(const QString& className, QObject* object) {
+    if (className == QLatin1String("QRadioButton")) {
+        if (auto* option = dynamic_cast<OptionButton*>(object))
+            return new ControlAccessible(option, QAccessible::RadioButton,
+                                         [option] { option->click(); });
+    } else if (className == QLatin1String("QLabel")) {
+        if (auto* link = dynamic_cast<ClickableLabel*>(object))
+            return new ControlAccessible(link, QAccessible::Link, [link] {
+                if (link->onClick) link->onClick();
+            });
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 FormView::FormView(MainWindow& window, const Form& form, QWidget* parent)
     : QWidget(parent), window_(window), form_(&form), screen_(form.Name()) {
+    static const bool accessibleControls = [] {
+        QAccessible::installFactory(ControlAccessibleFor);
+        return true;
+    }();
+    (void)accessibleControls;
     setObjectName(ToQt(screen_));
     setWindowTitle(ToQt(form.Caption()));
     const ScreenLayout* layout = LayoutFor(screen_);
@@ -78,6 +141,7 @@ FormView::FormView(MainWindow& window, const Form& form, QWidget* parent)
     }
     for (const Control& control : form.Controls())
         if (!widgets_.count(control.name)) CreateControl(control.name, nullptr);
+    spokenCount_ = form.SpokenCount();
     Sync();
 }
 
@@ -100,6 +164,9 @@ QWidget* FormView::CreateControl(const std::string& name, const ControlLayout* l
             label->setTextFormat(Qt::PlainText);
             label->setCursor(Qt::PointingHandCursor);
             label->onClick = [this, name] { Forward(window_.Click(screen_, name)); };
+            // Reached with the Tab key only by the student whose screen
+            // reader says where the focus is: it shows no focus itself.
+            if (QAccessible::isActive()) label->setFocusPolicy(Qt::StrongFocus);
             widget = label;
             break;
         }
@@ -200,6 +267,16 @@ void FormView::Sync() {
     for (const Control& control : form_->Controls()) {
         QWidget* widget = widgets_[control.name];
         const QString text = ToQt(control.text);
+        const bool showing = control.visible && widget->geometry().isValid();
+        // What a screen reader calls the control. Set before the text, so that
+        // a label with a name of its own does not report its text change too;
+        // set only when it changes, and not while the control is hidden (it
+        // is brought up to date as it shows).
+        if (control.kind != ControlKind::Line && control.kind != ControlKind::Picture &&
+            (showing || !named_)) {
+            const QString name = ToQt(form_->SpokenName(control));
+            if (widget->accessibleName() != name) widget->setAccessibleName(name);
+        }
         if (auto* label = qobject_cast<QLabel*>(widget)) {
             // Lines are kept with CR LF ends; the label breaks them at LF.
             QString shown = text;
@@ -219,20 +296,39 @@ void FormView::Sync() {
         } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
             group->setTitle(text);
         }
-        // What a screen reader announces: the caption, without its access-key
-        // marker.
-        if (control.kind != ControlKind::TextField && control.kind != ControlKind::Picture) {
-            QString name = text;
-            if (control.kind == ControlKind::Button) name.replace("&", "");
-            widget->setAccessibleName(name);
-        }
         widget->setEnabled(control.enabled);
-        widget->setVisible(control.visible && widget->geometry().isValid());
+        widget->setVisible(showing);
     }
+    named_ = true;
     if (form_->Focus() != shownFocus_) {
         shownFocus_ = form_->Focus();
         if (const auto it = widgets_.find(shownFocus_); it != widgets_.end())
             it->second->setFocus(Qt::OtherFocusReason);
+    }
+    if (form_->SpokenCount() != spokenCount_) {
+        spokenCount_ = form_->SpokenCount();
+        if (QAccessible::isActive()) Speak(ToQt(form_->Spoken()));
+    }
+}
+
+void FormView::Speak(const QString& sentence) {
+    // This Qt has no announcement: a screen reader speaks what changes on the
+    // object with the focus, so the sentence becomes the description of the
+    // control the student is on, and leaves the one it was on before.
+    QWidget* target = QApplication::focusWidget();
+    if (!target || !isAncestorOf(target)) {
+        const auto it = widgets_.find(form_->Focus());
+        target = it != widgets_.end() ? it->second : this;
+    }
+    if (described_ && described_ != target) described_->setAccessibleDescription({});
+    described_ = target;
+    if (target->accessibleDescription() != sentence) {
+        target->setAccessibleDescription(sentence);
+    } else {
+        // The same sentence once more, as after two steps that show the same
+        // equation: it is said again.
+        QAccessibleEvent event(target, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&event);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 #include <map>
 #include <string>
@@ -41,6 +42,8 @@ protected:
 private:
     QWidget* CreateControl(const std::string& name, const ControlLayout* layout);
     void Forward(bool handled);
+    // Gives a screen reader the sentence to speak.
+    void Speak(const QString& sentence);
 
     MainWindow& window_;
     const Form* form_;
@@ -50,6 +53,9 @@ private:
     std::vector<QWidget*> fullWidth_;
     std::vector<QWidget*> autoSize_;
     QSize designSize_;
+    bool named_ = false;  // every control was named once, hidden ones included
+    unsigned spokenCount_ = 0;
+    QPointer<QWidget> described_;
 };
 
 }  // namespace quillfen::qt

@@ -127,6 +127,8 @@ void MainWindowView::SyncWindows() {
         QMdiSubWindow* window = area_->addSubWindow(view);
         window->setProperty(kScreenProperty, QString::fromStdString(form->Name()));
         window->setWindowTitle(QString::fromStdString(form->Caption()));
+        // The Tab key goes round the screen's controls, not to its frame.
+        window->setFocusPolicy(Qt::ClickFocus);
         window->setAttribute(Qt::WA_DeleteOnClose, false);
         const ScreenLayout* layout = LayoutFor(form->Name());
         const bool maximised = !layout || layout->maximised;
