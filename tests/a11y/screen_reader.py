@@ -37,10 +37,14 @@ PRACTICE_CONTROLS = (
                                           "Start Over", "Check Answer", "Next Problem",
                                           "No Test", "Test Me")])
 
+LEFT_FIELD = ("text", "Number for the left side")
+NEXT_PROBLEM = ("push button", "Next Problem")
+
 FOCUSED = "object:state-changed:focused"
 DESCRIPTION = "object:property-change:accessible-description"
 NAME = "object:property-change:accessible-name"
 CHECKED = "object:state-changed:checked"
+SHOWING = "object:state-changed:showing"
 
 
 class Failure(Exception):
@@ -181,20 +185,30 @@ def tab_to(role, name, limit=25):
 
 
 def spoken_since(mark, sentence):
-    """The description event that carries the sentence, once it came."""
+    """The event that gives the sentence to a screen reader, once it came:
+    the description of a control, or a notification shown."""
     for event in events[mark:]:
         if event.type == DESCRIPTION and event.data == sentence:
+            return event
+        if event.type == SHOWING and event.detail1 == 1 and event.role == "notification" \
+                and event.name == sentence:
             return event
     return None
 
 
-def expect_spoken(mark, sentence):
-    """The sentence is given to the screen reader on the control that has,
-    or is about to get, the focus."""
+def expect_spoken(mark, sentence, on=None):
+    """The sentence reaches the screen reader: read with the control the focus
+    moves to, [role, name] given as on, or else announced as a notification
+    while the focus stays."""
     started = time.monotonic()
     event = wait_for(f"the sentence {sentence!r}", lambda: spoken_since(mark, sentence))
-    wait_for(f"the focus on [{event.role}] {event.name!r}, which carries {sentence!r}",
-             lambda: "focused" in states(event.source))
+    if on:
+        if (event.type, event.role, event.name) != (DESCRIPTION, *on):
+            raise Failure(f"{sentence!r} came as {event}, not on {on}")
+        wait_for(f"the focus on {on}, which carries {sentence!r}",
+                 lambda: "focused" in states(event.source))
+    elif event.type != SHOWING:
+        raise Failure(f"{sentence!r} came as {event}, not as a notification")
     steps.append((sentence, time.monotonic() - started))
     return event
 
@@ -326,9 +340,7 @@ def drill(frame):
     # A new problem: spoken on the student's first field, where the focus goes.
     mark = len(events)
     key("space")
-    event = expect_spoken(mark, "New problem: X + 5 = 7")
-    if (event.role, event.name) != ("text", "Number for the left side"):
-        raise Failure(f"the new problem was given to {event}")
+    expect_spoken(mark, "New problem: X + 5 = 7", LEFT_FIELD)
     expect_equation(frame, "X + 5 = 7")
 
     # Typing sends no names: nothing is renamed that did not change.
@@ -364,14 +376,12 @@ def drill(frame):
     mark = len(events)
     key("space")
     answer_message(mark, "     Sorry , wrong answer     ")
-    event = expect_spoken(mark, "Sorry , wrong answer. Answer: X = 2")
-    if event.name != "Next Problem":
-        raise Failure(f"the judgement was given to {event}")
+    expect_spoken(mark, "Sorry , wrong answer. Answer: X = 2", NEXT_PROBLEM)
 
     # A right answer.
     mark = len(events)
     key("space")
-    expect_spoken(mark, "New problem: X - 5 = 7")
+    expect_spoken(mark, "New problem: X - 5 = 7", LEFT_FIELD)
     expect_equation(frame, "X - 5 = 7")
     type_text("5")
     key("Tab")
@@ -387,7 +397,7 @@ def drill(frame):
     mark = len(events)
     key("space")
     answer_message(mark, "          Correct Answer          ")
-    expect_spoken(mark, "Correct Answer. Answer: X = 12")
+    expect_spoken(mark, "Correct Answer. Answer: X = 12", NEXT_PROBLEM)
 
     # Test mode; the Tab key goes on round the screen, not to its frame.
     tab_to("push button", "Test Me")
@@ -401,7 +411,7 @@ def drill(frame):
     tab_to("push button", "Next Problem")
     mark = len(events)
     key("space")
-    expect_spoken(mark, "New problem: X + 5 = 7")
+    expect_spoken(mark, "New problem: X + 5 = 7", LEFT_FIELD)
     type_text("-5")
     key("Tab")
     type_text("-5")
@@ -417,7 +427,7 @@ def drill(frame):
     key("space")
     answer_message(mark, "          Correct Answer          ")
     expect_spoken(mark, "Correct Answer. Answer: X = 2. "
-                        "No. Right 1, No. Wrong 0, Total 1, Percent 100")
+                        "No. Right 1, No. Wrong 0, Total 1, Percent 100", NEXT_PROBLEM)
     scores = {a.name for a in walk(frame)
               if a.getRoleName() == "label" and "showing" in states(a)}
     for score in ("No. Right 1", "No. Wrong 0", "Total 1", "Percent 100"):
@@ -474,7 +484,7 @@ def main():
         ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
          "org.a11y.Bus.GetAddress"], capture_output=True).returncode == 0)
     window_manager = [start(["openbox"], "openbox.log")]
-    for kind in (FOCUSED, DESCRIPTION, NAME, CHECKED):
+    for kind in (FOCUSED, DESCRIPTION, NAME, CHECKED, SHOWING):
         pyatspi.Registry.registerEventListener(lambda e: events.append(Event(e)), kind)
 
     global pace
@@ -502,8 +512,9 @@ def main():
         return subprocess.run(["xdotool", "windowactivate", "--sync", window],
                               capture_output=True, timeout=WAIT).returncode == 0
     wait_for("the window manager to bring the window to the front", activated)
-    wait_for("the keyboard focus in the welcome screen",
-             lambda: (f := screen("Welcome")) and "focused" in states(f))
+    wait_for("the program's window to be active", lambda: any(
+        a.getRoleName() == "frame" and a.getState().contains(pyatspi.STATE_ACTIVE)
+        for a in application()))
     steps.append(("start-up", time.monotonic() - started))
 
     frame = open_screen("Type 1 ", "Type 1 Equations")

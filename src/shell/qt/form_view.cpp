@@ -63,6 +63,13 @@ protected:
     }
 };
 
+// A label of a screen: what a screen reader reads of it is its name, line by
+// line (see LabelAccessible).
+class ModelLabel final : public QLabel {
+public:
+    using QLabel::QLabel;
+};
+
 // An option button that takes a click anywhere in its box, not only on its
 // round indicator and caption.
 class OptionButton final : public QRadioButton {
@@ -105,6 +112,57 @@ private:
     std::function<void()> press_;
 };
 
+// Where a sentence is announced while the focus stays where it is: a
+// notification of no size, which a screen reader speaks each time it shows.
+class Announcer final : public QWidget {
+public:
+    using QWidget::QWidget;
+};
+
+// A label read as text: a screen reader's review and caret move through it
+// line by line (a worked example, the information screens), where the name
+// alone is spoken as one. The text is the label's name, as spoken.
+class LabelAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit LabelAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QString text(QAccessible::Text kind) const override {
+        return kind == QAccessible::Name ? Read() : QAccessibleWidget::text(kind);
+    }
+
+    QString text(int startOffset, int endOffset) const override {
+        return Read().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(Read().size()); }
+    void selection(int, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = 0;
+    }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+
+private:
+    QString Read() const {
+        const QString name = widget()->accessibleName();
+        return name.isEmpty() ? static_cast<const QLabel*>(widget())->text() : name;
+    }
+};
+
 QAccessibleInterface* ControlAccessibleFor(const QString& className, QObject* object) {
     if (className == QLatin1String("QRadioButton")) {
         if (auto* option = dynamic_cast<OptionButton*>(object))
@@ -115,6 +173,10 @@ QAccessibleInterface* ControlAccessibleFor(const QString& className, QObject* ob
             return new ControlAccessible(link, QAccessible::Link, [link] {
                 if (link->onClick) link->onClick();
             });
+        if (auto* label = dynamic_cast<ModelLabel*>(object)) return new LabelAccessible(label);
+    } else if (className == QLatin1String("QWidget")) {
+        if (auto* announcer = dynamic_cast<Announcer*>(object))
+            return new QAccessibleWidget(announcer, QAccessible::Notification);
     }
     return nullptr;
 }
@@ -154,7 +216,7 @@ QWidget* FormView::CreateControl(const std::string& name, const ControlLayout* l
     QWidget* widget = nullptr;
     switch (control.kind) {
         case ControlKind::Label: {
-            auto* label = new QLabel(parent);
+            auto* label = new ModelLabel(parent);
             label->setTextFormat(Qt::PlainText);
             widget = label;
             break;
@@ -264,6 +326,21 @@ void FormView::Forward(bool handled) {
 }
 
 void FormView::Sync() {
+    // A sentence for a screen reader goes with the focus when the focus
+    // moves: it is the description of the control before the focus gets
+    // there, read with it. Else it is announced once all is shown.
+    const bool speak = form_->SpokenCount() != spokenCount_ && QAccessible::isActive();
+    spokenCount_ = form_->SpokenCount();
+    bool spoken = false;
+    if (speak && form_->Focus() != shownFocus_) {
+        if (const auto it = widgets_.find(form_->Focus()); it != widgets_.end()) {
+            Describe(it->second, ToQt(form_->Spoken()));
+            spoken = true;
+        }
+    }
+    // The focus moves first where it can, so that disabling the control it
+    // leaves does not pass it through a neighbour on the way.
+    ShowFocus(true);
     for (const Control& control : form_->Controls()) {
         QWidget* widget = widgets_[control.name];
         const QString text = ToQt(control.text);
@@ -300,36 +377,39 @@ void FormView::Sync() {
         widget->setVisible(showing);
     }
     named_ = true;
-    if (form_->Focus() != shownFocus_) {
-        shownFocus_ = form_->Focus();
-        if (const auto it = widgets_.find(shownFocus_); it != widgets_.end())
-            it->second->setFocus(Qt::OtherFocusReason);
-    }
-    if (form_->SpokenCount() != spokenCount_) {
-        spokenCount_ = form_->SpokenCount();
-        if (QAccessible::isActive()) Speak(ToQt(form_->Spoken()));
-    }
+    ShowFocus(false);
+    if (speak && !spoken) Announce(ToQt(form_->Spoken()));
 }
 
-void FormView::Speak(const QString& sentence) {
-    // This Qt has no announcement: a screen reader speaks what changes on the
-    // object with the focus, so the sentence becomes the description of the
-    // control the student is on, and leaves the one it was on before.
-    QWidget* target = QApplication::focusWidget();
-    if (!target || !isAncestorOf(target)) {
-        const auto it = widgets_.find(form_->Focus());
-        target = it != widgets_.end() ? it->second : this;
-    }
+void FormView::ShowFocus(bool onlyWhereReady) {
+    if (form_->Focus() == shownFocus_) return;
+    const auto it = widgets_.find(form_->Focus());
+    if (it != widgets_.end() && onlyWhereReady &&
+        !(it->second->isEnabled() && it->second->isVisible()))
+        return;
+    shownFocus_ = form_->Focus();
+    if (it != widgets_.end()) it->second->setFocus(Qt::OtherFocusReason);
+}
+
+void FormView::Describe(QWidget* target, const QString& sentence) {
     if (described_ && described_ != target) described_->setAccessibleDescription({});
     described_ = target;
-    if (target->accessibleDescription() != sentence) {
-        target->setAccessibleDescription(sentence);
-    } else {
-        // The same sentence once more, as after two steps that show the same
-        // equation: it is said again.
-        QAccessibleEvent event(target, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&event);
+    target->setAccessibleDescription(sentence);
+}
+
+void FormView::Announce(const QString& sentence) {
+    // This Qt has no announcement event, and a changed name or description
+    // reaches a screen reader with the control in place of the new text,
+    // which it cannot speak. A notification is spoken as it shows.
+    if (described_) described_->setAccessibleDescription({});
+    described_ = nullptr;
+    if (!announcer_) {
+        announcer_ = new Announcer(this);
+        announcer_->setGeometry(0, 0, 0, 0);
     }
+    announcer_->hide();
+    announcer_->setAccessibleName(sentence);
+    announcer_->show();
 }
 
 void FormView::NoteFocus(QWidget* widget) {

@@ -42,8 +42,13 @@ protected:
 private:
     QWidget* CreateControl(const std::string& name, const ControlLayout* layout);
     void Forward(bool handled);
-    // Gives a screen reader the sentence to speak.
-    void Speak(const QString& sentence);
+    // Gives the focus to the control the model says has it; first only
+    // where that control can take it already.
+    void ShowFocus(bool onlyWhereReady);
+    // Gives a screen reader the sentence to speak: read with the control the
+    // focus moves to, or announced while the focus stays.
+    void Describe(QWidget* target, const QString& sentence);
+    void Announce(const QString& sentence);
 
     MainWindow& window_;
     const Form* form_;
@@ -56,6 +61,7 @@ private:
     bool named_ = false;  // every control was named once, hidden ones included
     unsigned spokenCount_ = 0;
     QPointer<QWidget> described_;
+    QWidget* announcer_ = nullptr;
 };
 
 }  // namespace quillfen::qt
