@@ -15,6 +15,8 @@ default_packages=(
     xvfb xauth                # a virtual display for running the program without a desktop
     xdotool imagemagick       # the smoke test's real input events and screen reading
     desktop-file-utils appstream  # validating the desktop entry and the metainfo
+    openbox at-spi2-core python3-pyatspi dbus-x11  # the screen-reader test: a window
+                              # manager, the accessibility bus and an AT-SPI client
 )
 if [ $# -gt 0 ]; then packages=("$@"); else packages=("${default_packages[@]}"); fi
 

@@ -365,6 +365,11 @@ def drill(frame):
     key("space")
     expect_spoken(mark, "X + 1 = 3")
     expect_equation(frame, "X + 1 = 3")
+    # Renamed are only what changed: the left-hand constant and the right
+    # side, and the notification.
+    renamed = [e for e in events[mark:] if e.type == NAME]
+    if len(renamed) > 3 or any(e.role not in ("label", "notification") for e in renamed):
+        raise Failure(f"a step renamed {renamed}")
     tab_to("push button", "UnDo Last Operation")
     mark = len(events)
     key("space")

@@ -445,6 +445,12 @@ private slots:
         QAccessibleInterface* option = QAccessible::queryAccessibleInterface(add);
         QCOMPARE(option->role(), QAccessible::RadioButton);
         QVERIFY(option->state().checkable && !option->state().checked);
+        QVERIFY(QTest::qWaitForWindowActive(&app.View()));
+        add->setFocus();
+        QTest::keyClick(add, Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        for (const char* name : {"Option1", "Option2", "Option3", "Option4"})
+            QVERIFY2(!Control<QRadioButton>(app, "frmType1", name)->isChecked(), name);
         add->click();
         QVERIFY(option->state().checked);
         // The frame of the screen is no Tab stop.
