@@ -364,7 +364,9 @@ void FormView::Sync() {
                     label->adjustSize();
             }
         } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-            if (edit->text() != text) edit->setText(text);
+            // A field the model keeps out of sight (its hidden store of a
+            // side) is left alone: a screen reader would hear of each change.
+            if ((showing || !named_) && edit->text() != text) edit->setText(text);
         } else if (auto* option = qobject_cast<QRadioButton*>(widget)) {
             option->setText(text);
             option->setChecked(control.checked);
