@@ -45,6 +45,7 @@ DESCRIPTION = "object:property-change:accessible-description"
 NAME = "object:property-change:accessible-name"
 CHECKED = "object:state-changed:checked"
 SHOWING = "object:state-changed:showing"
+TEXT_CHANGED = "object:text-changed"
 
 
 class Failure(Exception):
@@ -62,8 +63,9 @@ class Event:
             self.name = event.source.name
             if event.type == DESCRIPTION:
                 self.data = event.source.description
+            self.showing = event.source.getState().contains(pyatspi.STATE_SHOWING)
         except Exception:  # the object went while the event travelled
-            self.role = self.name = None
+            self.role = self.name = self.showing = None
 
     def __repr__(self):
         return f"{self.type} [{self.role}] {self.name!r} {self.data!r}"
@@ -335,6 +337,7 @@ def answer_message(mark, text):
 
 def drill(frame):
     caption = "Type 1 Equations"
+    opened = len(events)
     check_reachable(frame, caption, PRACTICE_CONTROLS)
 
     # A new problem: spoken on the student's first field, where the focus goes.
@@ -433,6 +436,13 @@ def drill(frame):
     answer_message(mark, "          Correct Answer          ")
     expect_spoken(mark, "Correct Answer. Answer: X = 2. "
                         "No. Right 1, No. Wrong 0, Total 1, Percent 100", NEXT_PROBLEM)
+    # Once the screen shows, nothing out of sight is renamed or changes its
+    # text: not the hidden store of each side, not the answer or the score
+    # while they are hidden.
+    hidden = [e for e in events[opened:]
+              if (e.type.startswith(TEXT_CHANGED) or e.type == NAME) and e.showing is False]
+    if hidden:
+        raise Failure(f"hidden controls sent {hidden[:3]}")
     scores = {a.name for a in walk(frame)
               if a.getRoleName() == "label" and "showing" in states(a)}
     for score in ("No. Right 1", "No. Wrong 0", "Total 1", "Percent 100"):
@@ -489,7 +499,7 @@ def main():
         ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
          "org.a11y.Bus.GetAddress"], capture_output=True).returncode == 0)
     window_manager = [start(["openbox"], "openbox.log")]
-    for kind in (FOCUSED, DESCRIPTION, NAME, CHECKED, SHOWING):
+    for kind in (FOCUSED, DESCRIPTION, NAME, CHECKED, SHOWING, TEXT_CHANGED):
         pyatspi.Registry.registerEventListener(lambda e: events.append(Event(e)), kind)
 
     global pace

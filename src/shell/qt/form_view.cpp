@@ -348,7 +348,8 @@ void FormView::Sync() {
         // What a screen reader calls the control. Set before the text, so that
         // a label with a name of its own does not report its text change too;
         // set only when it changes, and not while the control is hidden (it
-        // is brought up to date as it shows).
+        // is brought up to date as it shows) but once as the screen is made,
+        // before it shows.
         if (control.kind != ControlKind::Line && control.kind != ControlKind::Picture &&
             (showing || !named_)) {
             const QString name = ToQt(form_->SpokenName(control));
@@ -366,7 +367,7 @@ void FormView::Sync() {
         } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
             // A field the model keeps out of sight (its hidden store of a
             // side) is left alone: a screen reader would hear of each change.
-            if ((showing || !named_) && edit->text() != text) edit->setText(text);
+            if (showing && edit->text() != text) edit->setText(text);
         } else if (auto* option = qobject_cast<QRadioButton*>(widget)) {
             option->setText(text);
             option->setChecked(control.checked);
