@@ -268,7 +268,7 @@ def check_reading_order(frame, caption):
             continue
         if "showing" not in states(accessible) or not accessible.name.strip():
             continue
-        x, y, width, height = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        y = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)[1]
         tops.append((y, accessible.name))
         if "\n" in accessible.name:
             text = accessible.queryText()
