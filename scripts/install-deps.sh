@@ -17,6 +17,8 @@ default_packages=(
     desktop-file-utils appstream  # validating the desktop entry and the metainfo
     openbox x11-utils         # the smoke test under a window manager (xprop finds it running)
     g++-mingw-w64-x86-64 mingw-w64 googletest wine64 wine  # the Windows build, tested under Wine
+    at-spi2-core python3-pyatspi dbus-x11  # the screen-reader test: the accessibility
+                              # bus and an AT-SPI client (openbox above is its window manager)
 )
 if [ $# -gt 0 ]; then packages=("$@"); else packages=("${default_packages[@]}"); fi
 

@@ -2,6 +2,7 @@
 
 #include "engine/drill.h"
 #include "engine/number_text.h"
+#include "practice/spoken_equation.h"
 #include "shell/app_info.h"
 #include "shell/host.h"
 #include "shell/screen_flow.h"
@@ -44,9 +45,9 @@ PracticeScreen::PracticeScreen(const PracticeTraits& traits, Services& services)
     Add(ControlKind::Label, "Label5", "0");
     for (const char* field : {"Text1", "Text2", "Text3"})
         Add(ControlKind::TextField, field, field).visible = false;
-    Add(ControlKind::TextField, "Text4", "");
+    Add(ControlKind::TextField, "Text4", "").spokenName = spoken::kLeftField;
     Add(ControlKind::Label, "Label7", "=");
-    Add(ControlKind::TextField, "Text5", "");
+    Add(ControlKind::TextField, "Text5", "").spokenName = spoken::kRightField;
 
     Add(ControlKind::Group, "Frame1", "Operation");
     Add(ControlKind::Option, "Option1", "Add", "Frame1");
@@ -67,13 +68,19 @@ PracticeScreen::PracticeScreen(const PracticeTraits& traits, Services& services)
     Add(ControlKind::Button, traits.testMeButton, "Test Me");
 
     Add(ControlKind::Label, "Label15", "Answer:").visible = false;
-    Add(ControlKind::Label, "Label16", "   X = ").visible = false;
+    Control& answer = Add(ControlKind::Label, "Label16", "   X = ");
+    answer.visible = false;
+    answer.spokenCaption = "Label15";
 
     Add(ControlKind::Label, traits.scoreHeading, "Score").visible = false;
     const std::array<const char*, 8> rowTexts = {"No. Right", "0", "No. Wrong", "0",
                                                  "Total",     "0", "Percent",   "0"};
-    for (size_t i = 0; i < kScoreRows.size(); ++i)
-        Add(ControlKind::Label, kScoreRows[i], rowTexts[i]).visible = false;
+    for (size_t i = 0; i < kScoreRows.size(); ++i) {
+        Control& row = Add(ControlKind::Label, kScoreRows[i], rowTexts[i]);
+        row.visible = false;
+        // Each count is read after its caption, the row before it.
+        if (i % 2 == 1) row.spokenCaption = kScoreRows[i - 1];
+    }
     for (const char* line : kScoreLines) Add(ControlKind::Line, line, "").visible = false;
 
     SetMenu({{"mnuHelp1", "Help", {}}, {"mnuExit", "Exit", {}}});
@@ -106,6 +113,27 @@ std::optional<double> PracticeScreen::DivideCoefficientAndRight(const Coefficien
     SetText("Label5", NumberToText(drill.Snap(right)));
     ShowCoefficient(snapped, rule);
     return snapped;
+}
+
+std::string PracticeScreen::SpokenEquation() const {
+    auto shown = [this](const char* name) {
+        const Control* control = Find(name);
+        return control ? control->text : std::string();
+    };
+    // Label17 and Label18 are the fraction on the screens that have one; on
+    // the Type 1 screen the bar, the panel, is empty.
+    return quillfen::SpokenEquation({.coefficient = shown("Label19"),
+                                     .denominator = shown("Label17"),
+                                     .bar = shown("Label18"),
+                                     .constant = shown("Label4"),
+                                     .right = shown("Label5")});
+}
+
+std::string PracticeScreen::SpokenScore() const {
+    std::string score;
+    for (size_t i = 1; i < kScoreRows.size(); i += 2)
+        score += (score.empty() ? "" : ", ") + SpokenName(At(kScoreRows[i]));
+    return score;
 }
 
 void PracticeScreen::Message(const std::string& text) {
@@ -179,6 +207,7 @@ void PracticeScreen::NextProblem() {
     SetButtons(true, false, false, false);
     ClearOperations();
     SetFocus("Text4");
+    Say(spoken::kNewProblem + SpokenEquation());
 }
 
 void PracticeScreen::DoOperation() {
@@ -202,6 +231,7 @@ void PracticeScreen::DoOperation() {
     }
     SetEnabled("cmdUnDo", true);
     SetEnabled("cmdCheck", true);
+    Say(SpokenEquation());
 }
 
 void PracticeScreen::UnDo() {
@@ -218,6 +248,7 @@ void PracticeScreen::UnDo() {
         EmptyStudentFields();
         ClearOperations();
     }
+    Say(SpokenEquation());
 }
 
 void PracticeScreen::CheckAnswer() {
@@ -225,7 +256,11 @@ void PracticeScreen::CheckAnswer() {
     SetText("Label16", "X = " + NumberToText(expected));
     ShowAnswer(true);
     const bool right = Judge();
-    Message(right ? messages::kCorrect : messages::kWrong);
+    const char* judgement = right ? messages::kCorrect : messages::kWrong;
+    Message(judgement);
+    // The answer display goes with the message box; the student who cannot
+    // see it hears it afterwards.
+    std::string sentence = CollapseBlanks(judgement) + ". " + SpokenName(At("Label16"));
 
     DrillState& state = services_.drill.State();
     if (right)
@@ -241,6 +276,8 @@ void PracticeScreen::CheckAnswer() {
     SetFocus("cmdNextProblem");
     ShowAnswer(false);
     ClearOperations();
+    if (At(traits_.scoreHeading).visible) sentence += ". " + SpokenScore();
+    Say(sentence);
 }
 
 void PracticeScreen::StartOver() {
@@ -263,10 +300,12 @@ void PracticeScreen::TestMe() {
     SetText("Label4", "");
     EmptyStudentFields();
     ShowScorePanel(true);
+    Say(spoken::kTestOn);
 }
 
 void PracticeScreen::NoTest() {
     ShowScorePanel(false);
+    Say(spoken::kTestOff);
 }
 
 void PracticeScreen::ShowScorePanel(bool visible) {

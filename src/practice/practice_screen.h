@@ -44,6 +44,15 @@ inline constexpr const char* kTooLarge =
     "The result would be too large to work with. Try a smaller number.";
 }  // namespace messages
 
+// What a screen reader hears besides the message boxes.
+namespace spoken {
+inline constexpr const char* kNewProblem = "New problem: ";
+inline constexpr const char* kTestOn = "Test mode on, the score is kept";
+inline constexpr const char* kTestOff = "Test mode off";
+inline constexpr const char* kLeftField = "Number for the left side";
+inline constexpr const char* kRightField = "Number for the right side";
+}  // namespace spoken
+
 // The frame shared by the four practice screens: load, the range and operation
 // options, Next Problem, Do Operation's checks, UnDo, Check Answer, Start Over,
 // Test Me, No Test, Help and Exit. A type adds its equation controls and says
@@ -54,6 +63,11 @@ public:
 
     void Load() override;
     void MenuCommand(std::string_view name) override;
+
+    // The equation shown, as one sentence: "X + 5 = 7", "X over 4 = 3".
+    std::string SpokenEquation() const;
+    // The score shown, each count after its caption: "No. Right 1, ...".
+    std::string SpokenScore() const;
 
 protected:
     // Draws a problem and shows it, fixing the expected answer.

@@ -24,6 +24,44 @@ const MenuItem* FindMenuItem(const std::vector<MenuItem>& items, std::string_vie
     return nullptr;
 }
 
+std::string CollapseBlanks(std::string_view text) {
+    std::string result;
+    bool blank = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+        if (c == '\n') {
+            result += '\n';
+            blank = false;
+        } else if (c == ' ' || c == '\t') {
+            blank = !result.empty() && result.back() != '\n';
+        } else {
+            if (blank) result += ' ';
+            blank = false;
+            result += c;
+        }
+    }
+    return result;
+}
+
+std::string Form::SpokenName(const Control& control) const {
+    if (!control.spokenName.empty()) return control.spokenName;
+    std::string text = control.text;
+    if (control.kind == ControlKind::Button || control.kind == ControlKind::Option)
+        std::erase(text, '&');
+    text = CollapseBlanks(text);
+    if (const Control* caption = Find(control.spokenCaption)) {
+        const std::string before = CollapseBlanks(caption->text);
+        text = text.empty() ? before : before + " " + text;
+    }
+    return text;
+}
+
+void Form::Say(std::string sentence) {
+    spoken_ = std::move(sentence);
+    ++spokenCount_;
+}
+
 const Control* Form::Find(std::string_view name) const {
     for (const Control& control : controls_)
         if (control.name == name) return &control;

@@ -18,7 +18,16 @@ struct Control {
     // The option group an option button belongs to: selecting one option of a
     // group deselects the others.
     std::string group;
+    // What a screen reader calls the control when its text does not say what
+    // it is for: a name of its own, or the control whose text goes before its
+    // own ("No. Right" before the count).
+    std::string spokenName;
+    std::string spokenCaption;
 };
+
+// The text with line ends made LF, blanks and tabs within a line run together
+// to one and none at either end of a line.
+std::string CollapseBlanks(std::string_view text);
 
 struct MenuItem {
     std::string name;
@@ -47,6 +56,15 @@ public:
     const std::string& Focus() const { return focus_; }
 
     const Control* Find(std::string_view name) const;
+
+    // The name a screen reader gives the control: its own spoken name, or its
+    // text without the access-key marker and blanks collapsed, after the text
+    // of its caption.
+    std::string SpokenName(const Control& control) const;
+    // The latest sentence for a screen reader to speak, and how many were
+    // given so far: a toolkit speaks it when the count changes.
+    const std::string& Spoken() const { return spoken_; }
+    unsigned SpokenCount() const { return spokenCount_; }
 
     // What the student does. Each returns false when the control cannot take
     // the action (unknown, hidden, disabled or of the wrong kind).
@@ -77,6 +95,7 @@ protected:
     void SetMenu(std::vector<MenuItem> menu) { menu_ = std::move(menu); }
     void SetCloseControl(bool present) { closeControl_ = present; }
     void SetDefaultButtons(std::string enter, std::string escape);
+    void Say(std::string sentence);
 
     // Handlers of the screen; an option button is already selected when its
     // handler runs.
@@ -91,6 +110,8 @@ private:
     std::string enterButton_;
     std::string escapeButton_;
     bool closeControl_ = true;
+    std::string spoken_;
+    unsigned spokenCount_ = 0;
 };
 
 }  // namespace quillfen

@@ -2,6 +2,7 @@
 // maximised children, message boxes, fonts and colours, and that real widgets
 // reach the screen models.
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QGroupBox>
@@ -611,6 +612,71 @@ private slots:
         QCOMPARE(ran(), QString("x y|a\"b|c d|$HOME|"));
         QVERIFY(!host.StartProgram("'unclosed"));
         QVERIFY(!host.StartArguments({"no-such-program-anywhere"}));
+    }
+
+    void screenReaderIsToldWhatEachControlIs() {
+        // What is spoken, and when, needs a running screen reader (see the
+        // AT-SPI test); the names and roles are there without one.
+        Application app;
+        TriggerMenu(app.View(), "mnuType1");
+        FormView* screen = app.View().ViewOf("frmType1");
+
+        // Options are radio buttons, though the model alone selects them.
+        auto* add = Control<QRadioButton>(app, "frmType1", "Option1");
+        QAccessibleInterface* option = QAccessible::queryAccessibleInterface(add);
+        QCOMPARE(option->role(), QAccessible::RadioButton);
+        QVERIFY(option->state().checkable && !option->state().checked);
+        QVERIFY(QTest::qWaitForWindowActive(&app.View()));
+        add->setFocus();
+        QTest::keyClick(add, Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        for (const char* name : {"Option1", "Option2", "Option3", "Option4"})
+            QVERIFY2(!Control<QRadioButton>(app, "frmType1", name)->isChecked(), name);
+        add->click();
+        QVERIFY(option->state().checked);
+        // The frame of the screen is no Tab stop.
+        QVERIFY(!(screen->parentWidget()->focusPolicy() & Qt::TabFocus));
+        QCOMPARE(Control<QLineEdit>(app, "frmType1", "Text4")->accessibleName(),
+                 QString("Number for the left side"));
+        QCOMPARE(Control<QLineEdit>(app, "frmType1", "Text5")->accessibleName(),
+                 QString("Number for the right side"));
+
+        // A hidden score value keeps its name until it shows, then carries
+        // its caption.
+        auto* right = Control<QLabel>(app, "frmType1", "Label8");
+        for (double r : {0.35, 0.55, 0.1, 0.1}) app.Model().QueueRandom(r);
+        Control<QPushButton>(app, "frmType1", "cmdNextProblem")->click();
+        QTest::keyClicks(Control<QLineEdit>(app, "frmType1", "Text4"), "-5");
+        QTest::keyClicks(Control<QLineEdit>(app, "frmType1", "Text5"), "-5");
+        Control<QRadioButton>(app, "frmType1", "Option1")->click();
+        Control<QPushButton>(app, "frmType1", "cmdDo")->click();
+        SeenMessage seen;
+        AnswerNextMessage(seen);
+        Control<QPushButton>(app, "frmType1", "cmdCheck")->click();
+        QCOMPARE(right->text(), QString(" 1"));
+        QCOMPARE(right->accessibleName(), QString("No. Right 0"));
+        Control<QPushButton>(app, "frmType1", "Command2")->click();
+        QCOMPARE(right->accessibleName(), QString("No. Right"));
+
+        // The worked example reads line by line.
+        TriggerMenu(app.View(), "mnuHelp1");
+        QAccessibleInterface* example =
+            QAccessible::queryAccessibleInterface(Control<QLabel>(app, "frmHelp1", "Label7"));
+        QVERIFY(example->textInterface());
+        int start = 0, end = 0;
+        QCOMPARE(example->textInterface()
+                     ->textAtOffset(0, QAccessible::LineBoundary, &start, &end)
+                     .trimmed(),
+                 QString("Problem: x + 5 = 7"));
+        QCOMPARE(start, 0);
+
+        // The link of the information screen is a link.
+        TriggerMenu(app.View(), "mnuExit");
+        TriggerMenu(app.View(), "mnuExit");
+        TriggerMenu(app.View(), "mnuGen");
+        QCOMPARE(QAccessible::queryAccessibleInterface(Control<QLabel>(app, "frmhelp", "lblLink"))
+                     ->role(),
+                 QAccessible::Link);
     }
 
     void randomUseOfTheRealWidgets() {

@@ -1,5 +1,8 @@
 #include "shell/qt/form_view.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -27,7 +30,8 @@ void Colour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
     widget->setPalette(palette);
 }
 
-// A label that reports a click, for link labels.
+// A label that reports a click, for link labels; Space and Enter click it
+// when it has the focus.
 class ClickableLabel final : public QLabel {
 public:
     using QLabel::QLabel;
@@ -40,6 +44,21 @@ protected:
             onClick();
         QLabel::mouseReleaseEvent(event);
     }
+    void keyPressEvent(QKeyEvent* event) override {
+        const int key = event->key();
+        if ((key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) && onClick) {
+            onClick();
+            return;
+        }
+        QLabel::keyPressEvent(event);
+    }
+};
+
+// A label of a screen: what a screen reader reads of it is its name, line by
+// line (see LabelAccessible).
+class ModelLabel final : public QLabel {
+public:
+    using QLabel::QLabel;
 };
 
 // An option button that takes a click anywhere in its box, not only on its
@@ -52,10 +71,116 @@ protected:
     bool hitButton(const QPoint& position) const override { return rect().contains(position); }
 };
 
+// What a screen reader is told of a control whose Qt class says something
+// else: an option button is a radio button, though the model and not Qt's
+// exclusive groups decides which one is selected (Qt reports a radio button
+// outside such a group as a check box); a link label is a link. Pressing it
+// through the screen reader clicks it as the mouse does.
+class ControlAccessible final : public QAccessibleWidget {
+public:
+    ControlAccessible(QWidget* widget, QAccessible::Role role, std::function<void()> press)
+        : QAccessibleWidget(widget, role), press_(std::move(press)) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (const auto* option = qobject_cast<const QRadioButton*>(widget())) {
+            state.checkable = true;
+            state.checked = option->isChecked();
+        }
+        return state;
+    }
+    QStringList actionNames() const override {
+        return QAccessibleWidget::actionNames() << pressAction();
+    }
+    void doAction(const QString& action) override {
+        if (action == pressAction() && widget()->isEnabled())
+            press_();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    std::function<void()> press_;
+};
+
+// Where a sentence is announced while the focus stays where it is: a
+// notification of no size, which a screen reader speaks each time it shows.
+class Announcer final : public QWidget {
+public:
+    using QWidget::QWidget;
+};
+
+// A label read as text: a screen reader's review and caret move through it
+// line by line (a worked example, the information screens), where the name
+// alone is spoken as one. The text is the label's name, as spoken.
+class LabelAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit LabelAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QString text(QAccessible::Text kind) const override {
+        return kind == QAccessible::Name ? Read() : QAccessibleWidget::text(kind);
+    }
+
+    QString text(int startOffset, int endOffset) const override {
+        return Read().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(Read().size()); }
+    void selection(int, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = 0;
+    }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+
+private:
+    QString Read() const {
+        const QString name = widget()->accessibleName();
+        return name.isEmpty() ? static_cast<const QLabel*>(widget())->text() : name;
+    }
+};
+
+QAccessibleInterface* ControlAccessibleFor(const QString& className, QObject* object) {
+    if (className == QLatin1String("QRadioButton")) {
+        if (auto* option = dynamic_cast<OptionButton*>(object))
+            return new ControlAccessible(option, QAccessible::RadioButton,
+                                         [option] { option->click(); });
+    } else if (className == QLatin1String("QLabel")) {
+        if (auto* link = dynamic_cast<ClickableLabel*>(object))
+            return new ControlAccessible(link, QAccessible::Link, [link] {
+                if (link->onClick) link->onClick();
+            });
+        if (auto* label = dynamic_cast<ModelLabel*>(object)) return new LabelAccessible(label);
+    } else if (className == QLatin1String("QWidget")) {
+        if (auto* announcer = dynamic_cast<Announcer*>(object))
+            return new QAccessibleWidget(announcer, QAccessible::Notification);
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 FormView::FormView(MainWindow& window, const Form& form, QWidget* parent)
     : QWidget(parent), window_(window), form_(&form), screen_(form.Name()) {
+    static const bool accessibleControls = [] {
+        QAccessible::installFactory(ControlAccessibleFor);
+        return true;
+    }();
+    (void)accessibleControls;
     setObjectName(ToQt(screen_));
     setWindowTitle(ToQt(form.Caption()));
     const ScreenLayout* layout = LayoutFor(screen_);
@@ -79,6 +204,7 @@ FormView::FormView(MainWindow& window, const Form& form, QWidget* parent)
     }
     for (const Control& control : form.Controls())
         if (!widgets_.count(control.name)) CreateControl(control.name, nullptr);
+    spokenCount_ = form.SpokenCount();
     Sync();
 }
 
@@ -91,7 +217,7 @@ QWidget* FormView::CreateControl(const std::string& name, const ControlLayout* l
     QWidget* widget = nullptr;
     switch (control.kind) {
         case ControlKind::Label: {
-            auto* label = new QLabel(parent);
+            auto* label = new ModelLabel(parent);
             label->setTextFormat(Qt::PlainText);
             widget = label;
             break;
@@ -101,6 +227,9 @@ QWidget* FormView::CreateControl(const std::string& name, const ControlLayout* l
             label->setTextFormat(Qt::PlainText);
             label->setCursor(Qt::PointingHandCursor);
             label->onClick = [this, name] { Forward(window_.Click(screen_, name)); };
+            // Reached with the Tab key only by the student whose screen
+            // reader says where the focus is: it shows no focus itself.
+            if (QAccessible::isActive()) label->setFocusPolicy(Qt::StrongFocus);
             widget = label;
             break;
         }
@@ -198,9 +327,35 @@ void FormView::Forward(bool handled) {
 }
 
 void FormView::Sync() {
+    // A sentence for a screen reader goes with the focus when the focus
+    // moves: it is the description of the control before the focus gets
+    // there, read with it. Else it is announced once all is shown.
+    const bool speak = form_->SpokenCount() != spokenCount_ && QAccessible::isActive();
+    spokenCount_ = form_->SpokenCount();
+    bool spoken = false;
+    if (speak && form_->Focus() != shownFocus_) {
+        if (const auto it = widgets_.find(form_->Focus()); it != widgets_.end()) {
+            Describe(it->second, ToQt(form_->Spoken()));
+            spoken = true;
+        }
+    }
+    // The focus moves first where it can, so that disabling the control it
+    // leaves does not pass it through a neighbour on the way.
+    ShowFocus(true);
     for (const Control& control : form_->Controls()) {
         QWidget* widget = widgets_[control.name];
         const QString text = ToQt(control.text);
+        const bool showing = control.visible && widget->geometry().isValid();
+        // What a screen reader calls the control. Set before the text, so that
+        // a label with a name of its own does not report its text change too;
+        // set only when it changes, and not while the control is hidden (it
+        // is brought up to date as it shows) but once as the screen is made,
+        // before it shows.
+        if (control.kind != ControlKind::Line && control.kind != ControlKind::Picture &&
+            (showing || !named_)) {
+            const QString name = ToQt(form_->SpokenName(control));
+            if (widget->accessibleName() != name) widget->setAccessibleName(name);
+        }
         if (auto* label = qobject_cast<QLabel*>(widget)) {
             // Lines are kept with CR LF ends; the label breaks them at LF.
             QString shown = text;
@@ -211,7 +366,9 @@ void FormView::Sync() {
                     label->adjustSize();
             }
         } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-            if (edit->text() != text) edit->setText(text);
+            // A field the model keeps out of sight (its hidden store of a
+            // side) is left alone: a screen reader would hear of each change.
+            if (showing && edit->text() != text) edit->setText(text);
         } else if (auto* option = qobject_cast<QRadioButton*>(widget)) {
             option->setText(text);
             option->setChecked(control.checked);
@@ -220,21 +377,43 @@ void FormView::Sync() {
         } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
             group->setTitle(text);
         }
-        // What a screen reader announces: the caption, without its access-key
-        // marker.
-        if (control.kind != ControlKind::TextField && control.kind != ControlKind::Picture) {
-            QString name = text;
-            if (control.kind == ControlKind::Button) name.replace("&", "");
-            widget->setAccessibleName(name);
-        }
         widget->setEnabled(control.enabled);
-        widget->setVisible(control.visible && widget->geometry().isValid());
+        widget->setVisible(showing);
     }
-    if (form_->Focus() != shownFocus_) {
-        shownFocus_ = form_->Focus();
-        if (const auto it = widgets_.find(shownFocus_); it != widgets_.end())
-            it->second->setFocus(Qt::OtherFocusReason);
+    named_ = true;
+    ShowFocus(false);
+    if (speak && !spoken) Announce(ToQt(form_->Spoken()));
+}
+
+void FormView::ShowFocus(bool onlyWhereReady) {
+    if (form_->Focus() == shownFocus_) return;
+    const auto it = widgets_.find(form_->Focus());
+    if (it != widgets_.end() && onlyWhereReady &&
+        !(it->second->isEnabled() && it->second->isVisible()))
+        return;
+    shownFocus_ = form_->Focus();
+    if (it != widgets_.end()) it->second->setFocus(Qt::OtherFocusReason);
+}
+
+void FormView::Describe(QWidget* target, const QString& sentence) {
+    if (described_ && described_ != target) described_->setAccessibleDescription({});
+    described_ = target;
+    target->setAccessibleDescription(sentence);
+}
+
+void FormView::Announce(const QString& sentence) {
+    // This Qt has no announcement event, and a changed name or description
+    // reaches a screen reader with the control in place of the new text,
+    // which it cannot speak. A notification is spoken as it shows.
+    if (described_) described_->setAccessibleDescription({});
+    described_ = nullptr;
+    if (!announcer_) {
+        announcer_ = new Announcer(this);
+        announcer_->setGeometry(0, 0, 0, 0);
     }
+    announcer_->hide();
+    announcer_->setAccessibleName(sentence);
+    announcer_->show();
 }
 
 void FormView::ShowModelFocus() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 #include <map>
 #include <string>
@@ -44,6 +45,13 @@ protected:
 private:
     QWidget* CreateControl(const std::string& name, const ControlLayout* layout);
     void Forward(bool handled);
+    // Gives the focus to the control the model says has it; first only
+    // where that control can take it already.
+    void ShowFocus(bool onlyWhereReady);
+    // Gives a screen reader the sentence to speak: read with the control the
+    // focus moves to, or announced while the focus stays.
+    void Describe(QWidget* target, const QString& sentence);
+    void Announce(const QString& sentence);
 
     MainWindow& window_;
     const Form* form_;
@@ -53,6 +61,10 @@ private:
     std::vector<QWidget*> fullWidth_;
     std::vector<QWidget*> autoSize_;
     QSize designSize_;
+    bool named_ = false;  // every control was named once, hidden ones included
+    unsigned spokenCount_ = 0;
+    QPointer<QWidget> described_;
+    QWidget* announcer_ = nullptr;
 };
 
 }  // namespace quillfen::qt

@@ -161,6 +161,8 @@ void MainWindowView::SyncWindows() {
             area_->addSubWindow(scrolls ? static_cast<QWidget*>(new ScreenScroll(view)) : view);
         window->setProperty(kScreenProperty, QString::fromStdString(form->Name()));
         window->setWindowTitle(QString::fromStdString(form->Caption()));
+        // The Tab key goes round the screen's controls, not to its frame.
+        window->setFocusPolicy(Qt::ClickFocus);
         window->setAttribute(Qt::WA_DeleteOnClose, false);
         const bool maximised = !layout || layout->maximised;
         if (!form->HasCloseControl()) {

@@ -1,0 +1,558 @@
+"""An AT-SPI client in the place of a screen reader.
+
+Run inside a private D-Bus session on a virtual X display (screen_reader.sh
+sets both up). Starts the accessibility bus, a window manager and the real
+program with accessibility on and known draws, then from the keyboard alone:
+opens Type 1, draws a problem, does a step and undoes it, checks a wrong and a
+right answer and turns test mode on; and it opens every other screen. It
+checks from the accessible tree that every control a student reaches has a
+name and the right role, and from the events a screen reader receives that the
+sentences it speaks arrive, on the control with the focus, with the equation
+the screen shows.
+
+    /usr/bin/python3 screen_reader.py PATH-TO-quillfen1 [ORCA-DEBUG-LOG]
+"""
+
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+WAIT = 15  # seconds any one condition may take before the test fails
+
+# Problems of the walk: x + 5 = 7, x - 5 = 7, x + 5 = 7 again.
+DRAWS = "0.35 0.55 0.1 0.1  0.35 0.55 0.6 0.1  0.35 0.55 0.1 0.1"
+
+# Roles a control the student reaches may have, and the roles of the
+# controls a screen must offer, by name.
+REACHABLE_ROLES = {"push button", "radio button", "text", "link"}
+PRACTICE_CONTROLS = (
+    [("radio button", name) for name in ("0-10", "0-20", "0-50", "0-100")]
+    + [("text", "Number for the left side"), ("text", "Number for the right side")]
+    + [("radio button", name) for name in ("Add", "Substract", "Multiply", "Divide")]
+    + [("push button", name) for name in ("Do Operation", "UnDo Last Operation",
+                                          "Start Over", "Check Answer", "Next Problem",
+                                          "No Test", "Test Me")])
+
+LEFT_FIELD = ("text", "Number for the left side")
+NEXT_PROBLEM = ("push button", "Next Problem")
+
+FOCUSED = "object:state-changed:focused"
+DESCRIPTION = "object:property-change:accessible-description"
+NAME = "object:property-change:accessible-name"
+CHECKED = "object:state-changed:checked"
+SHOWING = "object:state-changed:showing"
+TEXT_CHANGED = "object:text-changed"
+
+
+class Failure(Exception):
+    pass
+
+
+class Event:
+    def __init__(self, event):
+        self.type = event.type
+        self.detail1 = event.detail1
+        self.data = None
+        self.source = event.source
+        try:
+            self.role = event.source.getRoleName()
+            self.name = event.source.name
+            if event.type == DESCRIPTION:
+                self.data = event.source.description
+            self.showing = event.source.getState().contains(pyatspi.STATE_SHOWING)
+        except Exception:  # the object went while the event travelled
+            self.role = self.name = self.showing = None
+
+    def __repr__(self):
+        return f"{self.type} [{self.role}] {self.name!r} {self.data!r}"
+
+
+events = []
+processes = []
+log_dir = os.environ.get("QUILLFEN_SCREEN_READER_LOG", "/tmp")
+steps = []  # what was checked, with how long it took
+
+
+def pump():
+    context = GLib.MainContext.default()
+    while context.pending():
+        context.iteration(False)
+
+
+def wait_for(what, condition, timeout=WAIT):
+    deadline = time.monotonic() + timeout
+    while True:
+        pump()
+        result = condition()
+        if result:
+            return result
+        if time.monotonic() > deadline:
+            recent = "\n    ".join(repr(e) for e in events[-15:])
+            raise Failure(f"waited {timeout} s for {what}; last events:\n    {recent}")
+        time.sleep(0.02)
+
+
+def start(arguments, log, **options):
+    output = open(os.path.join(log_dir, log), "w")
+    process = subprocess.Popen(arguments, stdout=output, stderr=subprocess.STDOUT, **options)
+    processes.append(process)
+    return process
+
+
+def xdotool(*arguments):
+    subprocess.run(["xdotool", *arguments], check=True, timeout=WAIT)
+
+
+# With Orca listening, the keys come at a pace Orca keeps up with.
+pace = 0
+
+
+def key(*keys):
+    xdotool("key", "--delay", "40", *keys)
+    time.sleep(pace)
+
+
+def type_text(text):
+    xdotool("type", "--delay", "40", "--", text)
+    time.sleep(pace)
+
+
+def states(accessible):
+    state = accessible.getState()
+    return {name for name, value in (("showing", pyatspi.STATE_SHOWING),
+                                     ("focusable", pyatspi.STATE_FOCUSABLE),
+                                     ("focused", pyatspi.STATE_FOCUSED),
+                                     ("checked", pyatspi.STATE_CHECKED),
+                                     ("enabled", pyatspi.STATE_ENABLED))
+            if state.contains(value)}
+
+
+def walk(accessible):
+    for child in accessible:
+        if child is None:
+            continue
+        yield child
+        yield from walk(child)
+
+
+def application():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == "Quillfen1":
+            return app
+    return None
+
+
+def screen(caption):
+    """The frame of an open screen, by its caption."""
+    app = application()
+    if app is None:
+        return None
+    for accessible in walk(app):
+        if accessible.getRoleName() == "frame" and accessible.name == caption:
+            return accessible
+    return None
+
+
+def focus():
+    """The object the last focus event went to."""
+    for event in reversed(events):
+        if event.type == FOCUSED and event.detail1 == 1:
+            return event
+    return None
+
+
+def expect_focus(role, name):
+    wait_for(f"the focus on [{role}] {name!r}",
+             lambda: (f := focus()) and f.role == role and f.name == name)
+
+
+def tab_to(role, name, limit=25):
+    """Presses Tab until the focus is on the control."""
+    for _ in range(limit):
+        before = len(events)
+        key("Tab")
+        try:
+            wait_for("the focus to move", lambda: any(
+                e.type == FOCUSED and e.detail1 == 1 for e in events[before:]), timeout=3)
+        except Failure:
+            pass
+        current = focus()
+        if current and current.role == role and current.name == name:
+            return
+    raise Failure(f"Tab never reached [{role}] {name!r}")
+
+
+def spoken_since(mark, sentence):
+    """The event that gives the sentence to a screen reader, once it came:
+    the description of a control, or a notification shown."""
+    for event in events[mark:]:
+        if event.type == DESCRIPTION and event.data == sentence:
+            return event
+        if event.type == SHOWING and event.detail1 == 1 and event.role == "notification" \
+                and event.name == sentence:
+            return event
+    return None
+
+
+def expect_spoken(mark, sentence, on=None):
+    """The sentence reaches the screen reader: read with the control the focus
+    moves to, [role, name] given as on, or else announced as a notification
+    while the focus stays."""
+    started = time.monotonic()
+    event = wait_for(f"the sentence {sentence!r}", lambda: spoken_since(mark, sentence))
+    if on:
+        if (event.type, event.role, event.name) != (DESCRIPTION, *on):
+            raise Failure(f"{sentence!r} came as {event}, not on {on}")
+        wait_for(f"the focus on {on}, which carries {sentence!r}",
+                 lambda: "focused" in states(event.source))
+    elif event.type != SHOWING:
+        raise Failure(f"{sentence!r} came as {event}, not as a notification")
+    steps.append((sentence, time.monotonic() - started))
+    return event
+
+
+def shown_equation(frame):
+    """What the screen shows as the equation: its labels from the panel up to
+    the student's row, blanks left out."""
+    parts = []
+    for accessible in walk(frame):
+        role = accessible.getRoleName()
+        if role == "text":
+            break
+        if role == "label" and "showing" in states(accessible) and not \
+                accessible.name.startswith("Answer"):
+            parts.append(accessible.name)
+    return "".join("".join(parts).split())
+
+
+def expect_equation(frame, sentence):
+    """The spoken equation is the one on the screen, blanks aside; a plus sign
+    that only starts the right-hand side is not spoken."""
+    shown = shown_equation(frame).replace("=+", "=")
+    if shown != "".join(sentence.split()):
+        raise Failure(f"spoken {sentence!r} but the screen shows {shown!r}")
+
+
+def check_reachable(frame, caption, required=()):
+    """Every control the student can reach has a name and the role of what it
+    is; no option is a check box and the screen's frame is no stop."""
+    found = set()
+    for accessible in walk(frame):
+        role = accessible.getRoleName()
+        state = states(accessible)
+        if role == "check box":
+            raise Failure(f"{caption}: {accessible.name!r} is reported as a check box")
+        if "showing" not in state or "focusable" not in state:
+            continue
+        if role not in REACHABLE_ROLES:
+            raise Failure(f"{caption}: a reachable control has the role {role!r}")
+        if not accessible.name.strip():
+            raise Failure(f"{caption}: a reachable {role} has no name")
+        found.add((role, accessible.name))
+    missing = [control for control in required if control not in found]
+    if missing:
+        raise Failure(f"{caption}: no reachable {missing}")
+    return found
+
+
+def check_reading_order(frame, caption):
+    """The texts of an information screen come in the order they stand on the
+    screen, top to bottom, each readable line by line."""
+    tops = []
+    for accessible in walk(frame):
+        if accessible.getRoleName() not in ("label", "link"):
+            continue
+        if "showing" not in states(accessible) or not accessible.name.strip():
+            continue
+        y = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)[1]
+        tops.append((y, accessible.name))
+        if "\n" in accessible.name:
+            text = accessible.queryText()
+            line = text.getTextAtOffset(0, pyatspi.TEXT_BOUNDARY_LINE_START)
+            first = accessible.name.split("\n")[0]
+            if line[0].rstrip("\n") != first:
+                raise Failure(f"{caption}: the first line reads {line[0]!r}, not {first!r}")
+    if len(tops) < 2:
+        raise Failure(f"{caption}: only {len(tops)} texts to read")
+    for (above, first), (below, second) in zip(tops, tops[1:]):
+        if below + 4 < above:
+            raise Failure(f"{caption}: {second!r} is read after {first!r} but stands above it")
+
+
+def press_until(move, role, name, limit=10):
+    """Presses the key until the focus is on the object, waiting each time for
+    the focus to move."""
+    for _ in range(limit):
+        current = focus()
+        if current and current.role == role and current.name == name:
+            return
+        mark = len(events)
+        key(move)
+        wait_for(f"the focus to move on from {current}", lambda: any(
+            e.type == FOCUSED and e.detail1 == 1 for e in events[mark:]), timeout=5)
+    raise Failure(f"{move} never reached [{role}] {name!r}")
+
+
+def menu(name, item=None):
+    """A command of the menu bar shown: F10, Right to it, Down to an item of
+    its drop-down, Enter."""
+    for attempt in range(3):
+        mark = len(events)
+        key("F10")
+        try:
+            wait_for("the menu bar", lambda: any(
+                e.type == FOCUSED and e.role == "menu item" for e in events[mark:]), timeout=5)
+            break
+        except Failure:
+            if attempt == 2:
+                raise
+    press_until("Right", "menu item", name)
+    if item:
+        press_until("Down", "menu item", item)
+    key("Return")
+
+
+def open_screen(name, caption, item=None):
+    menu(name, item)
+    wait_for(f"the screen {caption!r}",
+             lambda: (f := screen(caption)) is not None and "showing" in states(f))
+    return screen(caption)
+
+
+def answer_message(mark, text):
+    """A message box comes up with the text; Enter closes it."""
+    wait_for(f"the message box {text!r}", lambda: (f := focus()) and f.role == "push button"
+             and f.name == "OK" and any(e.type == FOCUSED and e.name == "OK"
+                                        for e in events[mark:]))
+    app = application()
+    if not any(a.getRoleName() == "label" and a.name == text and "showing" in states(a)
+               for a in walk(app)):
+        raise Failure(f"no message box reads {text!r}")
+    key("Return")
+
+
+def drill(frame):
+    caption = "Type 1 Equations"
+    opened = len(events)
+    check_reachable(frame, caption, PRACTICE_CONTROLS)
+
+    # A new problem: spoken on the student's first field, where the focus goes.
+    mark = len(events)
+    key("space")
+    expect_spoken(mark, "New problem: X + 5 = 7", LEFT_FIELD)
+    expect_equation(frame, "X + 5 = 7")
+
+    # Typing sends no names: nothing is renamed that did not change.
+    mark = len(events)
+    type_text("-4")
+    key("Tab")
+    expect_focus("text", "Number for the right side")
+    type_text("-4")
+    tab_to("radio button", "Add")
+    renamed = [e for e in events[mark:] if e.type == NAME]
+    if renamed:
+        raise Failure(f"typing renamed {renamed}")
+    mark = len(events)
+    key("space")
+    wait_for("Add to be selected",
+             lambda: any(e.type == CHECKED and e.name == "Add" and e.detail1 == 1
+                         for e in events[mark:]))
+
+    # A step and its undoing: each new equation spoken.
+    tab_to("push button", "Do Operation")
+    mark = len(events)
+    key("space")
+    expect_spoken(mark, "X + 1 = 3")
+    expect_equation(frame, "X + 1 = 3")
+    # Renamed are only what changed: the left-hand constant and the right
+    # side, and the notification.
+    renamed = [e for e in events[mark:] if e.type == NAME]
+    if len(renamed) > 3 or any(e.role not in ("label", "notification") for e in renamed):
+        raise Failure(f"a step renamed {renamed}")
+    tab_to("push button", "UnDo Last Operation")
+    mark = len(events)
+    key("space")
+    expect_spoken(mark, "X + 5 = 7")
+    expect_equation(frame, "X + 5 = 7")
+
+    # A wrong answer: the message box, then the judgement with the answer.
+    tab_to("push button", "Check Answer")
+    mark = len(events)
+    key("space")
+    answer_message(mark, "     Sorry , wrong answer     ")
+    expect_spoken(mark, "Sorry , wrong answer. Answer: X = 2", NEXT_PROBLEM)
+
+    # A right answer.
+    mark = len(events)
+    key("space")
+    expect_spoken(mark, "New problem: X - 5 = 7", LEFT_FIELD)
+    expect_equation(frame, "X - 5 = 7")
+    type_text("5")
+    key("Tab")
+    type_text("5")
+    tab_to("radio button", "Add")
+    key("space")
+    tab_to("push button", "Do Operation")
+    mark = len(events)
+    key("space")
+    expect_spoken(mark, "X = 12")
+    expect_equation(frame, "X = 12")
+    tab_to("push button", "Check Answer")
+    mark = len(events)
+    key("space")
+    answer_message(mark, "          Correct Answer          ")
+    expect_spoken(mark, "Correct Answer. Answer: X = 12", NEXT_PROBLEM)
+
+    # Test mode; the Tab key goes on round the screen, not to its frame.
+    tab_to("push button", "Test Me")
+    mark = len(events)
+    key("space")
+    expect_spoken(mark, "Test mode on, the score is kept")
+    key("Tab")
+    expect_focus("radio button", "0-10")
+
+    # A problem in test mode: the score is spoken with its captions.
+    tab_to("push button", "Next Problem")
+    mark = len(events)
+    key("space")
+    expect_spoken(mark, "New problem: X + 5 = 7", LEFT_FIELD)
+    type_text("-5")
+    key("Tab")
+    type_text("-5")
+    tab_to("radio button", "Add")
+    key("space")
+    tab_to("push button", "Do Operation")
+    mark = len(events)
+    key("space")
+    expect_spoken(mark, "X = 2")
+    expect_equation(frame, "X = 2")
+    tab_to("push button", "Check Answer")
+    mark = len(events)
+    key("space")
+    answer_message(mark, "          Correct Answer          ")
+    expect_spoken(mark, "Correct Answer. Answer: X = 2. "
+                        "No. Right 1, No. Wrong 0, Total 1, Percent 100", NEXT_PROBLEM)
+    # Once the screen shows, nothing out of sight is renamed or changes its
+    # text: not the hidden store of each side, not the answer or the score
+    # while they are hidden.
+    hidden = [e for e in events[opened:]
+              if (e.type.startswith(TEXT_CHANGED) or e.type == NAME) and e.showing is False]
+    if hidden:
+        raise Failure(f"hidden controls sent {hidden[:3]}")
+    scores = {a.name for a in walk(frame)
+              if a.getRoleName() == "label" and "showing" in states(a)}
+    for score in ("No. Right 1", "No. Wrong 0", "Total 1", "Percent 100"):
+        if score not in scores:
+            raise Failure(f"the score panel does not read {score!r}")
+
+
+def other_screens():
+    # The worked example of Type 1, from the practice screen's Help.
+    help1 = open_screen("Help", "Help 1")
+    check_reading_order(help1, "Help 1")
+    menu("Exit")
+    wait_for("Help 1 to close", lambda: screen("Help 1") is None)
+    menu("Exit")
+    wait_for("the Type 1 screen to close", lambda: screen("Type 1 Equations") is None)
+
+    # The other practice screens, from the main menu.
+    for name, caption in (("Type 2 ", "Type 2 Equations"), ("Type3", "Type 3 Equations"),
+                          ("Type4", "Type 4 Equations")):
+        frame = open_screen(name, caption)
+        check_reachable(frame, caption, PRACTICE_CONTROLS)
+        menu("Exit")
+        wait_for(f"{caption} to close", lambda: screen(caption) is None)
+
+    # The information screens and the about box: read in order, and the link
+    # and System Info... reached with the Tab key.
+    general = open_screen("Help", "Help 1 -- General Information", "General")
+    check_reading_order(general, general.name)
+    links = [a for a in walk(general) if a.getRoleName() == "link"]
+    if not links or not links[0].name.strip():
+        raise Failure("the general information screen has no named link")
+    tab_to("link", links[0].name)
+    check_reachable(general, general.name, [("link", links[0].name)])
+    menu("Exit")
+    wait_for("the general information screen to close",
+             lambda: screen(general.name) is None)
+
+    solutions = open_screen("Help", "Help1A", "Solutions")
+    check_reading_order(solutions, solutions.name)
+    menu("Exit")
+    wait_for("the solutions screen to close", lambda: screen(solutions.name) is None)
+
+    about = open_screen("About", "About Quillfen1")
+    check_reading_order(about, "About Quillfen1")
+    tab_to("push button", "System Info...")
+    check_reachable(about, "About Quillfen1", [("push button", "OK"),
+                                               ("push button", "System Info...")])
+
+
+def main():
+    program = sys.argv[1]
+    start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], "bus.log")
+    wait_for("the accessibility bus", lambda: subprocess.run(
+        ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+         "org.a11y.Bus.GetAddress"], capture_output=True).returncode == 0)
+    window_manager = [start(["openbox"], "openbox.log")]
+    for kind in (FOCUSED, DESCRIPTION, NAME, CHECKED, SHOWING, TEXT_CHANGED):
+        pyatspi.Registry.registerEventListener(lambda e: events.append(Event(e)), kind)
+
+    global pace
+    if len(sys.argv) > 2:
+        pace = 1.5
+        # Orca itself listens too, and writes what it would speak to its
+        # debug log: screen_reader.py PROGRAM ORCA-LOG
+        start(["orca", "--replace", "--debug-file=" + sys.argv[2]], "orca.log")
+        wait_for("Orca", lambda: any(a is not None and a.name == "orca"
+                                     for a in pyatspi.Registry.getDesktop(0)))
+    environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                       QT_QPA_PLATFORM="xcb", QUILLFEN_TEST_DRAWS=DRAWS)
+    started = time.monotonic()
+    start([program], "program.log", env=environment)
+    wait_for("the welcome screen", lambda: (f := screen("Welcome")) and "showing" in states(f))
+    window = wait_for("the program's window", lambda: subprocess.run(
+        ["xdotool", "search", "--name", "^Quillfen 1"], capture_output=True,
+        text=True).stdout.split())[0]
+    # The window manager may still be starting, or may have given up on a
+    # display that was not yet taking connections: it is started again then,
+    # and asked until it brings the window to the front.
+    def activated():
+        if window_manager[-1].poll() is not None:
+            window_manager.append(start(["openbox"], "openbox.log"))
+        return subprocess.run(["xdotool", "windowactivate", "--sync", window],
+                              capture_output=True, timeout=WAIT).returncode == 0
+    wait_for("the window manager to bring the window to the front", activated)
+    wait_for("the program's window to be active", lambda: any(
+        a.getRoleName() == "frame" and a.getState().contains(pyatspi.STATE_ACTIVE)
+        for a in application()))
+    steps.append(("start-up", time.monotonic() - started))
+
+    frame = open_screen("Type 1 ", "Type 1 Equations")
+    expect_focus("push button", "Next Problem")
+    drill(frame)
+    other_screens()
+
+
+if __name__ == "__main__":
+    began = time.monotonic()
+    try:
+        main()
+    except (Failure, subprocess.SubprocessError, NotImplementedError) as failure:
+        print(f"screen reader test: {failure}")
+        sys.exit(1)
+    finally:
+        for process in reversed(processes):
+            process.terminate()
+        for process in reversed(processes):
+            try:
+                process.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                process.kill()
+    for what, seconds in steps:
+        print(f"  {seconds:5.2f} s  {what}")
+    print(f"screen reader test: passed in {time.monotonic() - began:.1f} s")
