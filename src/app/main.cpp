@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "shell/qt/application.h"
+#include "app/application.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include <QtTest>
 #include <random>
 
+#include "app/application.h"
 #include "engine/drill.h"
-#include "shell/qt/application.h"
 #include "shell/qt/form_view.h"
 
 using quillfen::qt::Application;
