@@ -27,5 +27,11 @@ export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure --parallel "$jobs"
 ctest --test-dir build-sanitize --output-on-failure --parallel "$jobs"
 
+echo "== package"
+# A Release build of the program alone in build-package/, made into the Debian
+# package, checked by lintian, unpacked and run on xcb and on Wayland.
+scripts/package.sh
+tests/package/check_package.sh build-package/quillfen1_*.deb
+
 echo "== fuzz"
 scripts/fuzz.sh 30
