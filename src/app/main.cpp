@@ -8,6 +8,7 @@
 #include "app/application.h"
 #include "app/command_line.h"
 #include "app/display_problem.h"
+#include "app/smoke_driver.h"
 
 namespace {
 
@@ -72,5 +73,6 @@ int main(int argc, char** argv) {
         qt_handler(held.type, QMessageLogContext(), held.text);
     held_messages.clear();
     quillfen::qt::Application program;
+    quillfen::qt::StartSmokeDriver(program);
     return QApplication::exec();
 }

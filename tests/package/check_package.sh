@@ -45,6 +45,7 @@ done
 program=$root/usr/bin/quillfen1
 "$here/smoke/command_line.sh" "$program" "$version" || fail "command line"
 "$here/smoke/xvfb_smoke.sh" "$program" || fail "smoke test on xcb"
+"$here/smoke/wayland_smoke.sh" "$program" || fail "smoke test on Wayland"
 
 [ "$failures" -eq 0 ] || exit 1
 echo "package: $(basename "$deb") passed"
