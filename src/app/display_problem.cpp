@@ -122,17 +122,16 @@ std::string XcbProblem() {
 std::string WaylandProblem() {
     if (!Env("WAYLAND_SOCKET").empty()) return "";
     const std::string name = Env("WAYLAND_DISPLAY");
-    const std::string shown =
-        name.empty() ? "WAYLAND_DISPLAY is not set and wayland-0" : "WAYLAND_DISPLAY=" + name;
-    std::string path = name.empty() ? "wayland-0" : name;
-    if (path[0] != '/') {
-        const std::string runtime = Env("XDG_RUNTIME_DIR");
-        if (runtime.empty()) return "XDG_RUNTIME_DIR is not set, so no Wayland compositor is found";
-        path = runtime + "/" + path;
-    }
+    const std::string socket = name.empty() ? "wayland-0" : name;
+    const std::string runtime = Env("XDG_RUNTIME_DIR");
+    if (socket[0] != '/' && runtime.empty())
+        return "XDG_RUNTIME_DIR is not set, so no Wayland compositor is found";
 #if defined(__unix__) && !defined(__APPLE__)
+    const std::string path = socket[0] == '/' ? socket : runtime + "/" + socket;
     if (UnixSocketAnswers(path, false) == Answer::No)
-        return "no Wayland compositor answers on " + shown;
+        return "no Wayland compositor answers on " + (name.empty()
+                                                          ? socket + " (WAYLAND_DISPLAY is not set)"
+                                                          : "WAYLAND_DISPLAY=" + name);
 #endif
     return "";
 }

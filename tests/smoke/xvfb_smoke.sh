@@ -13,7 +13,9 @@ done
 # several servers can start at once without racing for a number.
 fifo=$(mktemp -u)
 mkfifo "$fifo"
-Xvfb -displayfd 9 -screen 0 1024x768x24 -nolisten tcp 9>"$fifo" >/dev/null 2>&1 &
+# -noreset: a server that resets when its last client (the readiness probe)
+# leaves can refuse the program connecting meanwhile.
+Xvfb -displayfd 9 -screen 0 1024x768x24 -nolisten tcp -noreset 9>"$fifo" >/dev/null 2>&1 &
 xvfb=$!
 app=
 cleanup() {
