@@ -62,5 +62,9 @@ QT_QPA_PLATFORM=bogus|there is no Qt platform "bogus" (there are:
 QT_QPA_PLATFORM=wayland XDG_RUNTIME_DIR=$scratch/runtime WAYLAND_DISPLAY=nobody|no Wayland compositor answers on WAYLAND_DISPLAY=nobody
 CASES
 
+# Qt's -platform reaches Qt, and wins over QT_QPA_PLATFORM as in Qt.
+run 1 QT_QPA_PLATFORM=offscreen "$program" -platform bogus
+grep -qF 'there is no Qt platform "bogus"' "$scratch/err" || fail "-platform bogus: $(head -1 "$scratch/err")"
+
 [ "$failures" -eq 0 ] || exit 1
 echo "command line: --help, --version, bad options and unusable displays answered as they should"
