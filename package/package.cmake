@@ -23,6 +23,9 @@ if(NOT QUILLFEN_PACKAGE)
     return()
 endif()
 
+# cpack installs what scripts/package.sh built, without building every target.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY TRUE)
+
 # The example settings, all in comments, at the place the program reads them.
 install(FILES ${package_source}/quillfen1.conf DESTINATION /etc/quillfen1)
 file(WRITE ${package_build}/conffiles "/etc/quillfen1/quillfen1.conf\n")
