@@ -2,7 +2,8 @@
 # Installs what is missing, builds with warnings as errors, and runs every test
 # with ctest: the program's build (unit, scenario, random-use and Qt tests, the
 # smoke test in a virtual display, the desktop files) and a second build of the
-# toolkit-free code under AddressSanitizer and UBSan; then fuzzes the number
+# toolkit-free code under AddressSanitizer and UBSan; then builds the Debian
+# package, checks it and runs the program from it; then fuzzes the number
 # conversions for 30 seconds each.
 set -euo pipefail
 cd "$(dirname "$0")"

@@ -5,6 +5,7 @@
 # Install it with: sudo apt install ./build-package/quillfen1_*.deb
 set -euo pipefail
 cd "$(dirname "$0")/.."
+scripts/install-deps.sh
 dir=build-package
 # Debian's own compiler and linker flags, with all its hardening (fortify,
 # stack protector, position-independent code, read-only relocations bound at

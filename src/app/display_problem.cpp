@@ -138,9 +138,9 @@ std::string WaylandProblem() {
 
 }  // namespace
 
-std::string DisplayProblem(const std::string& requested, const std::string& qt_message) {
+DisplayProblem FindDisplayProblem(const std::string& requested, const std::string& qt_message) {
     const std::vector<std::string> installed = PlatformsInstalled(qt_message);
-    std::string problems;
+    DisplayProblem found;
     for (const std::string& platform : PlatformsTried(requested)) {
         std::string problem;
         if (!installed.empty() &&
@@ -154,10 +154,13 @@ std::string DisplayProblem(const std::string& requested, const std::string& qt_m
         } else if (platform.rfind("wayland", 0) == 0) {
             problem = WaylandProblem();
         }
-        if (problem.empty()) problem = "the Qt platform \"" + platform + "\" did not start";
-        problems += (problems.empty() ? "" : "; ") + problem;
+        if (problem.empty()) {
+            problem = "the Qt platform \"" + platform + "\" did not start";
+            found.causeKnown = false;
+        }
+        found.text += (found.text.empty() ? "" : "; ") + problem;
     }
-    return problems;
+    return found;
 }
 
 }  // namespace quillfen

@@ -8,7 +8,10 @@ namespace quillfen {
 // system was tried and what is wrong with it (a variable not set, no server
 // answering, no such platform). `requested` is the -platform value or empty;
 // `qt_message` is Qt's own fatal message, which lists the platforms there are.
-// Empty when no cause is known.
-std::string DisplayProblem(const std::string& requested, const std::string& qt_message);
+struct DisplayProblem {
+    std::string text;
+    bool causeKnown = true;  // false when a platform failed for a reason not told
+};
+DisplayProblem FindDisplayProblem(const std::string& requested, const std::string& qt_message);
 
 }  // namespace quillfen

@@ -31,17 +31,22 @@ void StartUpMessages(QtMsgType type, const QMessageLogContext&, const QString& m
         held_messages.push_back({type, message});
         return;
     }
-    const std::string problem = quillfen::DisplayProblem(requested_platform, message.toStdString());
+    const quillfen::DisplayProblem problem =
+        quillfen::FindDisplayProblem(requested_platform, message.toStdString());
+    std::fprintf(stderr, "%s: cannot open a window: %s.\n", program_name, problem.text.c_str());
+#if defined(__unix__) && !defined(__APPLE__)
     std::fprintf(stderr,
-                 "%s: cannot open a window: %s.\n"
                  "Start it on a desktop, or in a virtual display with\n"
                  "    xvfb-run -s '-screen 0 1280x800x24' %s\n"
                  "or serve it over VNC with\n"
                  "    QT_QPA_PLATFORM=vnc %s\n",
-                 program_name, problem.c_str(), program_name, program_name);
-    if (problem.find("did not start") != std::string::npos)
+                 program_name, program_name);
+#endif
+    if (!problem.causeKnown) {
+        held_messages.push_back({type, message});
         for (const HeldMessage& held : held_messages)
             std::fprintf(stderr, "  %s\n", qPrintable(held.text));
+    }
     std::fflush(stderr);
     std::_Exit(1);
 }
