@@ -7,6 +7,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QWindow>
@@ -108,6 +109,31 @@ void StartSmokeDriver(Application& program) {
                           Control<QLabel>(view, "frmType1", "Label5")->text().simplified()));
          }},
         {"the test to look at the screen", [folder] { return QDir(folder).exists("continue"); },
+         [&view] {
+             // Multiply does not help with x + A = B: a message box says so.
+             auto* multiply = Control<QAbstractButton>(view, "frmType1", "Option3");
+             Say("clicking Multiply");
+             if (multiply) Click(multiply, multiply->rect().center());
+         }},
+        {"a message box",
+         [] {
+             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+             return box && box->windowHandle() && box->windowHandle()->isExposed();
+         },
+         [] {
+             const auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+             Say(QString("message shown: %1").arg(box->text().simplified()));
+         }},
+        {"the test to look at the message",
+         [folder] { return QDir(folder).exists("continue-message"); },
+         [] {
+             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+             QAbstractButton* ok = box ? box->button(QMessageBox::Ok) : nullptr;
+             Say("clicking OK");
+             if (ok) Click(ok, ok->rect().center());
+         }},
+        {"the message box to close",
+         [&view] { return !QApplication::activeModalWidget() && ActiveScreen(view) == "frmType1"; },
          [&view] { ClickMenu(view, "mnuExit"); }},
         {"the welcome screen", screenIs("frmWelcome"), [&view] { ClickMenu(view, "mnuExit"); }},
     });
@@ -125,7 +151,9 @@ void StartSmokeDriver(Application& program) {
         if (step.ready()) {
             ++*next;
             *waited = 0;
-            step.then();
+            // Apart from this timer's own call, so that a message box the
+            // action opens (a nested event loop) does not stop the steps.
+            QTimer::singleShot(0, timer, step.then);
         } else if (++*waited > 400) {
             Say(QString("gave up waiting for %1").arg(step.waitingFor));
             QCoreApplication::exit(3);

@@ -2,14 +2,15 @@
 # Starts the real program on the wayland platform inside a headless Weston
 # compositor. A headless compositor has no input devices and Wayland lets no
 # client send input to another, so the program's own smoke driver
-# (QUILLFEN_SMOKE_DRIVER) clicks Type 1 in the menu bar and Next Problem. The
-# test checks that the main window came up maximised, that the compositor's
-# picture shows the Type 1 screen with the drawn problem, and that the program
-# ends by the main Exit with status 0.
+# (QUILLFEN_SMOKE_DRIVER) clicks Type 1 in the menu bar, Next Problem, then
+# Multiply and the OK of the message box that refuses it. The test checks that
+# the main window came up maximised, that the compositor's picture shows the
+# Type 1 screen with the drawn problem and then the message box, and that the
+# program ends by the main Exit with status 0.
 #   wayland_smoke.sh PATH-TO-quillfen1
 set -u
 program=${1:?usage: wayland_smoke.sh PATH-TO-quillfen1}
-for tool in weston weston-screenshooter convert; do
+for tool in weston weston-screenshooter convert compare; do
     command -v "$tool" >/dev/null || { echo "wayland smoke: $tool is missing"; exit 1; }
 done
 
@@ -69,19 +70,34 @@ shoot() {
     rm -f "$scratch"/shots/*
     (cd "$scratch/shots" && weston-screenshooter >/dev/null 2>&1)
     shot=$(ls "$scratch"/shots/*.png 2>/dev/null | head -1)
-    [ -n "$shot" ] && [ "$(colour 700 560)" = "#FFC0C0" ] && [ "$(colour 120 200)" = "#C0FFFF" ]
+    [ -n "$shot" ]
 }
-wait_for 10 shoot ||
+type1_shown() {
+    shoot && [ "$(colour 700 560)" = "#FFC0C0" ] && [ "$(colour 120 200)" = "#C0FFFF" ]
+}
+wait_for 10 type1_shown ||
     report "the compositor does not show the Type 1 screen (colours '$(colour 700 560)', '$(colour 120 200)')"
 shades=$(convert "$shot" -crop 300x30+150+210 -format %k info:)
 [ "$shades" -gt 2 ] || report "the compositor shows no problem in the equation's field"
 [ -n "${SMOKE_SHOT:-}" ] && cp "$shot" "$SMOKE_SHOT"
+mv "$shot" "$scratch/type1.png"
 
+# Multiply on the Type 1 screen: a message box, a window of its own, which the
+# compositor must show over the screen (some 20,000 pixels change; the radio
+# button and the panel's clock alone change a few hundred).
 touch "$scratch/continue"
+wait_for 20 grep -q 'message shown' "$scratch/log" || report "no message box was shown"
+box_shown() {
+    shoot && [ "$(compare -metric AE "$scratch/type1.png" "$shot" null: 2>&1)" -gt 10000 ]
+}
+wait_for 10 box_shown || report "the compositor does not show the message box"
+[ -n "${SMOKE_SHOT:-}" ] && cp "$shot" "${SMOKE_SHOT%.png}-message.png"
+
+touch "$scratch/continue-message"
 wait_for 20 eval '! kill -0 "$app" 2>/dev/null' || report "the program did not end"
 wait "$app"
 status=$?
 app=
 [ "$status" -eq 0 ] || report "the program ended with status $status"
 if grep -v '^smoke driver:' "$scratch/log" | grep -q .; then report "the program complained"; fi
-echo "wayland smoke: $(grep -o 'problem drawn.*' "$scratch/log"); the Type 1 screen came and went, the program ended cleanly"
+echo "wayland smoke: $(grep -o 'problem drawn.*' "$scratch/log"); the Type 1 screen and a message box came and went, the program ended cleanly"
