@@ -46,9 +46,13 @@ wait_for() {
 
 export XDG_RUNTIME_DIR=$runtime
 unset DISPLAY WAYLAND_SOCKET
-# --use-pixman renders into memory, which --debug lets weston-screenshooter read.
+# --use-pixman renders into memory, which --debug lets weston-screenshooter
+# read. The desktop shell without its panel: the panel comes up some time after
+# the compositor, and would move the window down when it does.
+printf '[shell]\npanel-position=none\n' >"$scratch/weston.ini"
 weston --backend=headless-backend.so --use-pixman --debug --socket="$socket" \
-    --width=1024 --height=768 --idle-time=0 >"$scratch/weston.log" 2>&1 &
+    --config="$scratch/weston.ini" --width=1024 --height=768 --idle-time=0 \
+    >"$scratch/weston.log" 2>&1 &
 weston_pid=$!
 wait_for 20 test -S "$runtime/$socket" || report "the compositor did not start"
 export WAYLAND_DISPLAY=$socket
@@ -77,7 +81,11 @@ type1_shown() {
 }
 wait_for 10 type1_shown ||
     report "the compositor does not show the Type 1 screen (colours '$(colour 700 560)', '$(colour 120 200)')"
-shades=$(convert "$shot" -crop 300x30+150+210 -format %k info:)
+# The equation's field is the light blue panel; its top is found down the
+# column at x = 120, and the problem's text stands 20 to 50 pixels below it.
+top=$(convert "$shot" -crop 1x768+120+0 -depth 8 txt:- | grep -m1 '#C0FFFF' | sed 's/^0,\([0-9]*\):.*/\1/')
+[ -n "$top" ] || report "the compositor shows no equation's field"
+shades=$(convert "$shot" -crop "300x30+150+$((top + 20))" -format %k info:)
 [ "$shades" -gt 2 ] || report "the compositor shows no problem in the equation's field"
 [ -n "${SMOKE_SHOT:-}" ] && cp "$shot" "$SMOKE_SHOT"
 mv "$shot" "$scratch/type1.png"
