@@ -17,6 +17,7 @@ default_packages=(
     desktop-file-utils appstream  # validating the desktop entry and the metainfo
     dpkg-dev lintian man-db   # the Debian package: dpkg-shlibdeps, its checks, the manual page's
     qt6-wayland weston        # the Wayland platform, and a headless compositor to test it in
+    openbox x11-utils         # the smoke test under a window manager (xprop finds it running)
 )
 if [ $# -gt 0 ]; then packages=("$@"); else packages=("${default_packages[@]}"); fi
 

@@ -49,7 +49,9 @@ void Drill::SnapToInteger() {
     const double magnitude = value * sign;
     const double whole = std::floor(magnitude);
     const double fraction = magnitude - whole;
-    if (fraction < 0.01) {
+    // A value within a hundredth above 0 keeps every digit: pulling it to 0 would
+    // lose the problem, and no step could bring it back.
+    if (fraction < 0.01 && whole != 0) {
         state_.SnapValue = whole * sign;
     } else if (fraction > 0.99) {
         state_.SnapValue = (whole + 1) * sign;

@@ -83,9 +83,13 @@ void AboutScreen::StartSysInfo() {
         if (!GetKeyValue(Registry::kLocalMachine, kSysInfoKey, "PATH", commandLine)) {
             if (!GetKeyValue(Registry::kLocalMachine, kSysInfoLocationKey, "MSINFO", commandLine))
                 throw std::runtime_error("no system information tool");
-            if (!services_.files.IsFile(commandLine + "\\MSINFO32.EXE"))
-                throw std::runtime_error("no MSINFO32.EXE");
-            commandLine += "\\MSINFO32.EXE";
+            const std::string program = commandLine + "\\MSINFO32.EXE";
+            if (!services_.files.IsFile(program)) throw std::runtime_error("no MSINFO32.EXE");
+            // The file that was checked is the program started: one argument,
+            // never split again at its blanks.
+            if (!services_.host.StartArguments({program}))
+                throw std::runtime_error("the tool did not start");
+            return;
         }
         if (!services_.host.StartProgram(commandLine))
             throw std::runtime_error("the tool did not start");

@@ -1,8 +1,20 @@
 #include "help/settings.h"
 
-#include <fstream>
+#include <cstdio>
 #include <map>
 #include <sstream>
+#include <string_view>
+
+#ifdef _WIN32
+#include <filesystem>
+#include <fstream>
+#else
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#endif
 
 namespace quillfen {
 namespace {
@@ -28,8 +40,14 @@ const char* SettingsFilePath() {
     return "/etc/quillfen1/quillfen1.conf";
 }
 
-InstallationSettings ParseSettings(const std::string& content) {
+InstallationSettings ParseSettings(const std::string& text) {
     InstallationSettings settings;
+    // A byte-order mark some editors put first is not part of the first key.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    const std::string content =
+        std::string_view(text).substr(0, kByteOrderMark.size()) == kByteOrderMark
+            ? text.substr(kByteOrderMark.size())
+            : text;
     const std::map<std::string, std::string InstallationSettings::*> keys = {
         {"web_page", &InstallationSettings::webPage},
         {"home_page", &InstallationSettings::homePage},
@@ -39,7 +57,6 @@ InstallationSettings ParseSettings(const std::string& content) {
         {"notice", &InstallationSettings::notice},
         {"disclaimer", &InstallationSettings::disclaimer},
         {"sysinfo_path", &InstallationSettings::sysInfoPath},
-        {"sysinfo_folder", &InstallationSettings::sysInfoFolder},
     };
     std::istringstream in(content);
     std::string line;
@@ -55,15 +72,76 @@ InstallationSettings ParseSettings(const std::string& content) {
     return settings;
 }
 
-InstallationSettings LoadSettings(const std::string& path) {
+namespace {
+
+// A settings file is a few lines; only this much of one is ever read.
+constexpr size_t kLargestRead = 64 * 1024;
+
+void Note(const std::string& path, const char* what) {
+    std::fprintf(stderr, "quillfen1: %s %s\n", path.c_str(), what);
+}
+
+// What became of reading at most `limit` bytes of the settings file.
+enum class FileRead { Missing, NotRegular, Read };
+
+#ifdef _WIN32
+
+FileRead ReadBounded(const std::string& path, size_t limit, std::string& content) {
+    std::error_code error;
+    const auto status = std::filesystem::status(path, error);
+    if (!std::filesystem::exists(status)) return FileRead::Missing;
+    if (!std::filesystem::is_regular_file(status)) return FileRead::NotRegular;
     std::ifstream in(path, std::ios::binary);
-    if (!in) return {};
-    // A settings file is a few lines; anything much larger is not one.
-    constexpr std::streamsize kLargest = 64 * 1024;
-    std::string content(static_cast<size_t>(kLargest), '\0');
-    in.read(content.data(), kLargest);
+    if (!in) return FileRead::Missing;
+    content.assign(limit, '\0');
+    in.read(content.data(), static_cast<std::streamsize>(limit));
     content.resize(static_cast<size_t>(in.gcount()));
-    if (!in.eof()) return {};
+    return FileRead::Read;
+}
+
+#else
+
+// The file is opened without blocking, so a FIFO or a device behind the path
+// cannot hold up start-up, and it is checked to be a regular file before any
+// byte is read.
+FileRead ReadBounded(const std::string& path, size_t limit, std::string& content) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return FileRead::Missing;
+    struct stat info {};
+    const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    content.assign(regular ? limit : 0, '\0');
+    size_t filled = 0;
+    while (regular && filled < limit) {
+        const ssize_t got = ::read(fd, content.data() + filled, limit - filled);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) break;
+        filled += static_cast<size_t>(got);
+    }
+    content.resize(filled);
+    ::close(fd);
+    return regular ? FileRead::Read : FileRead::NotRegular;
+}
+
+#endif
+
+}  // namespace
+
+InstallationSettings LoadSettings(const std::string& path) {
+    std::string content;
+    switch (ReadBounded(path, kLargestRead + 1, content)) {
+        case FileRead::Missing: return {};
+        case FileRead::NotRegular:
+            Note(path, "is not a regular file; the built-in settings are used");
+            return {};
+        case FileRead::Read: break;
+    }
+    if (content.size() > kLargestRead) {
+        // Keep the whole lines of the first 64 KiB; a line cut at the limit
+        // could carry half a value, so it goes with the rest.
+        const auto lastEnd = content.find_last_of('\n', kLargestRead - 1);
+        content.resize(lastEnd == std::string::npos ? 0 : lastEnd + 1);
+        Note(path, "is larger than 64 KiB; only the settings in its first 64 KiB are used");
+    }
     return ParseSettings(content);
 }
 

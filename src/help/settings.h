@@ -17,18 +17,20 @@ struct InstallationSettings {
     std::string disclaimer =
         "This program may not be copied or distributed without the written permission of "
         "Marlowick Associates.";
-    // Stand-ins for the two registry values that locate the system
-    // information tool; empty when not set.
+    // Where there is no registry: the command line of the system information
+    // tool; empty when not set.
     std::string sysInfoPath;
-    std::string sysInfoFolder;
 };
 
 // Where the settings file lives on this system.
 const char* SettingsFilePath();
 
-// Reads "key = value" lines ('#' starts a comment line). A missing, unreadable
-// or malformed file, or a line or key that is not understood, leaves the
-// defaults in place; reading never fails.
+// Reads "key = value" lines. A line whose first non-blank character is '#' is a
+// comment; a '#' further on belongs to the value ("Suite #5", a link's anchor).
+// A leading UTF-8 byte-order mark is skipped. Only a regular file is read, and
+// only the whole lines of its first 64 KiB; the file is opened without
+// blocking. A missing, unreadable or malformed file, or a line or key that is
+// not understood, leaves the defaults in place; reading never fails or waits.
 InstallationSettings LoadSettings(const std::string& path);
 InstallationSettings ParseSettings(const std::string& content);
 

@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "help/settings.h"
+#include "shell/command_words.h"
 
 namespace quillfen {
 namespace {
@@ -66,16 +67,7 @@ bool RealFileSystem::IsFile(const std::string& path) const {
 }
 
 std::optional<std::string> RealFileSystem::FindProgram(const std::string& name) const {
-    const char* path = std::getenv("PATH");
-    if (!path || name.empty() || name.find('/') != std::string::npos) return std::nullopt;
-    std::istringstream folders(path);
-    std::string folder;
-    while (std::getline(folders, folder, ':')) {
-        if (folder.empty()) continue;  // the current folder is never searched
-        const std::string candidate = folder + "/" + name;
-        if (IsFile(candidate) && access(candidate.c_str(), X_OK) == 0) return candidate;
-    }
-    return std::nullopt;
+    return FindExecutableOnPath(name);
 }
 
 StandInRegistry::StandInRegistry(const InstallationSettings& settings, const FileSystem& files)
@@ -89,19 +81,18 @@ long StandInRegistry::OpenKey(std::uint32_t root, const std::string& keyName, st
 
 void StandInRegistry::Fill() {
     filled_ = true;
-    if (!settings_.sysInfoFolder.empty())
-        Set(kSysInfoLocationKey, "MSINFO", kString, settings_.sysInfoFolder);
+    // The folder value names a Windows folder holding MSINFO32.EXE; there is no
+    // such folder here, so only the command-line value is ever given.
     if (!settings_.sysInfoPath.empty()) {
         Set(kSysInfoKey, "PATH", kString, settings_.sysInfoPath);
         return;
     }
-    if (!settings_.sysInfoFolder.empty()) return;
     for (const char* tool : {"gnome-system-monitor", "kinfocenter", "hardinfo",
                              "mate-system-monitor", "xfce4-taskmanager"}) {
         if (const auto found = files_.FindProgram(tool)) {
-            // A path with blanks would be split into words when started.
-            Set(kSysInfoKey, "PATH", kString,
-                found->find(' ') == std::string::npos ? *found : "\"" + *found + "\"");
+            // The value is a command line: the path is quoted so that it is
+            // read back as the one word it is, whatever its folder names hold.
+            Set(kSysInfoKey, "PATH", kString, QuoteCommandWord(*found));
             return;
         }
     }

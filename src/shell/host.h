@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace quillfen {
 
@@ -21,6 +22,9 @@ public:
     virtual void Beep() = 0;
     // Starts a program detached; false when it could not be started.
     virtual bool StartProgram(const std::string& commandLine) = 0;
+    // Starts the program file arguments[0] detached with the rest as its
+    // arguments, each passed as it stands: nothing is split or quoted again.
+    virtual bool StartArguments(const std::vector<std::string>& arguments) = 0;
     // Hands a text (a web address) to the system to be opened.
     virtual void OpenLink(const std::string& target) = 0;
 };

@@ -16,18 +16,27 @@ public:
         Kind kind;
         MessageBox message;  // for Kind::Message
         std::string text;    // the command line or the link
+        // For a start from separate arguments: those arguments (the text
+        // holds them joined by blanks).
+        std::vector<std::string> arguments;
     };
 
     void ShowMessage(const MessageBox& box) override {
-        events_.push_back({Kind::Message, box, {}});
+        events_.push_back({Kind::Message, box, {}, {}});
     }
-    void Beep() override { events_.push_back({Kind::Beep, {}, {}}); }
+    void Beep() override { events_.push_back({Kind::Beep, {}, {}, {}}); }
     bool StartProgram(const std::string& commandLine) override {
-        events_.push_back({Kind::Started, {}, commandLine});
+        events_.push_back({Kind::Started, {}, commandLine, {}});
+        return startSucceeds_;
+    }
+    bool StartArguments(const std::vector<std::string>& arguments) override {
+        std::string joined;
+        for (size_t i = 0; i < arguments.size(); ++i) joined += (i ? " " : "") + arguments[i];
+        events_.push_back({Kind::Started, {}, joined, arguments});
         return startSucceeds_;
     }
     void OpenLink(const std::string& target) override {
-        events_.push_back({Kind::Opened, {}, target});
+        events_.push_back({Kind::Opened, {}, target, {}});
     }
 
     void SetStartSucceeds(bool succeeds) { startSucceeds_ = succeeds; }

@@ -143,7 +143,7 @@ void PrintTo(const SnapCase& c, std::ostream* out) {
 
 class SnapToIntegerTest : public ::testing::TestWithParam<SnapCase> {};
 
-TEST_P(SnapToIntegerTest, PullsOntoTheWholeNumberWithinOneHundredth) {
+TEST_P(SnapToIntegerTest, PullsOntoTheWholeNumberWithinOneHundredthButNeverToZero) {
     MersenneSource source(1);
     FixedClock clock("00:00:00");
     Drill drill(source, clock);
@@ -154,12 +154,15 @@ TEST_P(SnapToIntegerTest, PullsOntoTheWholeNumberWithinOneHundredth) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, SnapToIntegerTest,
-    ::testing::Values(SnapCase{0, 0}, SnapCase{0.004, 0}, SnapCase{-0.004, 0}, SnapCase{2.004, 2},
-                      SnapCase{-2.004, -2}, SnapCase{2.5, 2.5}, SnapCase{0.5, 0.5},
-                      SnapCase{2.02, 2.02}, SnapCase{0.9999999, 1}, SnapCase{-0.9999999, -1},
-                      SnapCase{2.995, 3}, SnapCase{2.99, 3}, SnapCase{0.995, 1},
-                      SnapCase{1.01, 1.01}, SnapCase{2.01, 2}, SnapCase{7, 7}, SnapCase{-7, -7},
-                      SnapCase{0.999999, 1}, SnapCase{0.99750623441396, 1}, SnapCase{2.999997, 3}));
+    ::testing::Values(SnapCase{0, 0}, SnapCase{0.004, 0.004}, SnapCase{-0.004, -0.004},
+                      SnapCase{0.00025, 0.00025}, SnapCase{-0.0099, -0.0099},
+                      SnapCase{1e-300, 1e-300}, SnapCase{0.01, 0.01}, SnapCase{1.004, 1},
+                      SnapCase{-1.004, -1}, SnapCase{2.004, 2}, SnapCase{-2.004, -2},
+                      SnapCase{2.5, 2.5}, SnapCase{0.5, 0.5}, SnapCase{2.02, 2.02},
+                      SnapCase{0.9999999, 1}, SnapCase{-0.9999999, -1}, SnapCase{2.995, 3},
+                      SnapCase{2.99, 3}, SnapCase{0.995, 1}, SnapCase{1.01, 1.01},
+                      SnapCase{2.01, 2}, SnapCase{7, 7}, SnapCase{-7, -7}, SnapCase{0.999999, 1},
+                      SnapCase{0.99750623441396, 1}, SnapCase{2.999997, 3}));
 
 }  // namespace
 }  // namespace quillfen

@@ -2,13 +2,18 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "help/settings.h"
+#include "program/program.h"
+#include "shell/command_words.h"
+#include "shell/recording_host.h"
 
 namespace quillfen {
 namespace {
@@ -62,66 +67,194 @@ private:
     std::map<std::string, std::string> programs_;
 };
 
-TEST(StandInRegistry, AnswersWithTheSettingsOrTheFirstToolOnThePath) {
+TEST(StandInRegistry, AnswersWithTheSettingOrTheFirstToolOnThePathQuotedAsOneWord) {
     struct Case {
         const char* name;
-        std::string settingPath, settingFolder;
+        std::string settingPath;
         std::map<std::string, std::string> programs;
-        std::string path, folder;  // "" where the value is missing
+        std::string path;  // "" where the value is missing
     };
     const Case cases[] = {
         {"the setting wins",
          "/opt/tool --all",
-         "",
          {{"hardinfo", "/usr/bin/hardinfo"}},
-         "/opt/tool --all",
-         ""},
+         "/opt/tool --all"},
         {"first tool in order",
          "",
-         "",
          {{"hardinfo", "/usr/bin/hardinfo"}, {"kinfocenter", "/usr/bin/kinfocenter"}},
-         "/usr/bin/kinfocenter",
-         ""},
+         "/usr/bin/kinfocenter"},
         {"a path with blanks is quoted",
          "",
-         "",
          {{"hardinfo", "/my tools/hardinfo"}},
-         "\"/my tools/hardinfo\"",
-         ""},
-        {"no tool at all", "", "", {}, "", ""},
-        {"only a folder", "", "C:\\Tools", {{"hardinfo", "/usr/bin/hardinfo"}}, "", "C:\\Tools"},
+         "'/my tools/hardinfo'"},
+        {"a quote in a folder name cannot end the word",
+         "",
+         {{"hardinfo", "/it's \"here\"/hardinfo"}},
+         "'/it'\\''s \"here\"/hardinfo'"},
+        {"no tool at all", "", {}, ""},
     };
     for (const Case& c : cases) {
         InstallationSettings settings;
         settings.sysInfoPath = c.settingPath;
-        settings.sysInfoFolder = c.settingFolder;
         const ProgramsOnPath files(c.programs);
         StandInRegistry registry(settings, files);
-        std::string out;
-        Read(registry, kSysInfoKey, "PATH", out);
-        EXPECT_EQ(out, c.path) << c.name;
-        Read(registry, kSysInfoLocationKey, "MSINFO", out);
-        EXPECT_EQ(out, c.folder) << c.name;
+        std::string path, folder;
+        Read(registry, kSysInfoKey, "PATH", path);
+        EXPECT_EQ(path, c.path) << c.name;
+        // The folder value names a Windows folder; it is never given here.
+        EXPECT_EQ(Read(registry, kSysInfoLocationKey, "MSINFO", folder), Registry::kFileNotFound)
+            << c.name;
+        // A tool found on the PATH reads back as one word: its path.
+        if (c.settingPath.empty() && !c.path.empty()) {
+            const auto words = SplitCommandWords(path);
+            ASSERT_TRUE(words) << c.name;
+            ASSERT_EQ(words->size(), 1u) << c.name;
+            EXPECT_TRUE(std::any_of(c.programs.begin(), c.programs.end(), [&](const auto& p) {
+                return p.second == words->front();
+            })) << c.name;
+        }
     }
 }
 
-TEST(RealFileSystem, FindsOnlyExecutableFilesInThePathFolders) {
-    const auto folder = std::filesystem::temp_directory_path() / "quillfen-path-test";
+TEST(CommandWords, SplitAsAPosixShellReadsWordsWithoutExpanding) {
+    using Words = std::vector<std::string>;
+    struct Case {
+        const char* line;
+        std::optional<Words> words;
+    };
+    const Case cases[] = {
+        {"", Words{}},
+        {"  \t ", Words{}},
+        {"/usr/bin/tool", Words{"/usr/bin/tool"}},
+        {" /usr/bin/tool  --all\t-x ", Words{"/usr/bin/tool", "--all", "-x"}},
+        {"'/my tools/tool' 'a''b'", Words{"/my tools/tool", "ab"}},
+        {"\"/my tools/tool\" \"\"", Words{"/my tools/tool", ""}},
+        {"''", Words{""}},
+        {"/my\\ tools/tool", Words{"/my tools/tool"}},
+        {"a\\\\b \\'c", Words{"a\\b", "'c"}},
+        {"'a\\b' 'it'\\''s'", Words{"a\\b", "it's"}},
+        {"\"a\\\"b \\$HOME \\x \\\\\"", Words{"a\"b $HOME \\x \\"}},
+        {"\"line\\\none\" two\\\nthree", Words{"lineone", "twothree"}},
+        {"$HOME ~/x *.txt `id` $(id)", Words{"$HOME", "~/x", "*.txt", "`id`", "$(id)"}},
+        {"a;b|c&d>e<f", Words{"a;b|c&d>e<f"}},
+        {"mixed'quo'\"ted\"\\ word", Words{"mixedquoted word"}},
+        {"trailing\\", Words{"trailing\\"}},
+        {"'open", std::nullopt},
+        {"\"open", std::nullopt},
+        {"\"open\\\"", std::nullopt},
+        {"C:\\Tools\\MSINFO32.EXE", Words{"C:ToolsMSINFO32.EXE"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(SplitCommandWords(c.line), c.words) << c.line;
+}
+
+TEST(CommandWords, AQuotedWordIsReadBackWhole) {
+    for (const std::string word :
+         {"/usr/bin/hardinfo", "/my tools/x", "it's", "'", "\"", "\\", "a\\\nb", "$HOME", "`id`",
+          "*", "~", "a b\tc", "", "--opt=1,2@x%"}) {
+        const auto words = SplitCommandWords(QuoteCommandWord(word));
+        ASSERT_TRUE(words) << word;
+        EXPECT_EQ(*words, std::vector<std::string>{word}) << word;
+    }
+    EXPECT_EQ(QuoteCommandWord("/usr/bin/hardinfo"), "/usr/bin/hardinfo");  // plain stays plain
+}
+
+TEST(SystemInfo, StartsTheCheckedFileAsOneArgumentAndAPathValueAsItsCommandLine) {
+    struct Case {
+        const char* name;
+        const char* pathValue;    // nullptr: missing
+        const char* folderValue;  // nullptr: missing
+        std::vector<std::string> files;
+        const char* started;  // the start recorded; nullptr: the message
+        bool asArguments;     // started from separate arguments
+    };
+    const Case cases[] = {
+        {"a folder with a blank",
+         nullptr,
+         "C:\\my folder",
+         {"C:\\my folder\\MSINFO32.EXE"},
+         "C:\\my folder\\MSINFO32.EXE",
+         true},
+        {"a folder with quotes",
+         nullptr,
+         "/tmp/\"a b\" c",
+         {"/tmp/\"a b\" c\\MSINFO32.EXE"},
+         "/tmp/\"a b\" c\\MSINFO32.EXE",
+         true},
+        {"a folder without the tool",
+         nullptr,
+         "C:\\my folder",
+         {"C:\\my\\MSINFO32.EXE"},
+         nullptr,
+         false},
+        {"the command-line value",
+         "/usr/bin/tool --all",
+         "C:\\Tools",
+         {"C:\\Tools\\MSINFO32.EXE"},
+         "/usr/bin/tool --all",
+         false},
+    };
+    for (const Case& c : cases) {
+        RecordingHost host;
+        Program program(host, 1);
+        if (c.pathValue)
+            program.TestRegistry()->Set(kSysInfoKey, "PATH", Registry::kString, c.pathValue);
+        if (c.folderValue)
+            program.TestRegistry()->Set(kSysInfoLocationKey, "MSINFO", Registry::kString,
+                                        c.folderValue);
+        for (const std::string& file : c.files) program.TestFiles()->Add(file);
+        program.Window().MenuCommand("mnuAbout");
+        program.Window().Click("frmAbout", "cmdSysInfo");
+        ASSERT_EQ(host.Events().size(), 1u) << c.name;
+        const auto& event = host.Events().front();
+        if (!c.started) {
+            EXPECT_EQ(event.kind, RecordingHost::Kind::Message) << c.name;
+            continue;
+        }
+        EXPECT_EQ(event.kind, RecordingHost::Kind::Started) << c.name;
+        EXPECT_EQ(event.text, c.started) << c.name;
+        EXPECT_EQ(event.arguments,
+                  c.asArguments ? std::vector<std::string>{c.started} : std::vector<std::string>{})
+            << c.name;
+    }
+}
+
+TEST(RealFileSystem, FindsOnlyExecutableFilesInTheAbsolutePathFolders) {
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("quillfen-path-test-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder / "sub");
-    std::ofstream(folder / "tool") << "#!/bin/sh\n";
+    std::filesystem::create_directories(folder / "bin");
+    for (const auto& tool : {folder / "tool", folder / "bin" / "local", folder / "here"}) {
+        std::ofstream(tool) << "#!/bin/sh\n";
+        chmod(tool.c_str(), 0755);
+    }
     std::ofstream(folder / "plain") << "text\n";
-    chmod((folder / "tool").c_str(), 0755);
     chmod((folder / "plain").c_str(), 0644);
     const char* old = std::getenv("PATH");
     const std::string saved = old ? old : "";
-    setenv("PATH", ("/nonexistent::" + folder.string()).c_str(), 1);
+    const auto savedFolder = std::filesystem::current_path();
+    std::filesystem::current_path(folder);  // relative PATH entries would find files here
+    struct Case {
+        std::string path, name;
+        std::optional<std::string> found;
+    };
+    const Case cases[] = {
+        {"/nonexistent::" + folder.string(), "tool", (folder / "tool").string()},
+        {folder.string(), "plain", std::nullopt},  // not executable
+        {folder.string(), "sub", std::nullopt},    // a folder
+        {folder.string(), "../" + folder.filename().string() + "/tool", std::nullopt},
+        {".:bin::/nonexistent", "here", std::nullopt},
+        {".:bin::/nonexistent", "local", std::nullopt},
+        {":", "here", std::nullopt},
+        {"bin:" + (folder / "bin").string(), "local", (folder / "bin" / "local").string()},
+    };
     const RealFileSystem files;
-    EXPECT_EQ(files.FindProgram("tool"), (folder / "tool").string());
-    EXPECT_FALSE(files.FindProgram("plain"));
-    EXPECT_FALSE(files.FindProgram("sub"));
-    EXPECT_FALSE(files.FindProgram("../quillfen-path-test/tool"));
+    for (const Case& c : cases) {
+        setenv("PATH", c.path.c_str(), 1);
+        EXPECT_EQ(files.FindProgram(c.name), c.found) << c.path << " " << c.name;
+    }
     EXPECT_TRUE(files.IsFile((folder / "plain").string()));
     EXPECT_FALSE(files.IsFile((folder / "sub").string()));
+    std::filesystem::current_path(savedFolder);
     setenv("PATH", saved.c_str(), 1);
     std::filesystem::remove_all(folder);
 }

@@ -3,6 +3,7 @@
 // reach the screen models.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,16 +11,24 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 #include <random>
 
 #include "app/application.h"
 #include "engine/drill.h"
+#include "shell/command_words.h"
 #include "shell/qt/form_view.h"
+#include "shell/qt/qt_host.h"
 
 using quillfen::qt::Application;
 using quillfen::qt::FormView;
@@ -49,6 +58,7 @@ struct SeenMessage {
     QString title, text;
     int buttons = 0;
     QMessageBox::Icon icon = QMessageBox::Information;
+    bool okHasIcon = true;
 };
 
 void AnswerNextMessage(SeenMessage& seen) {
@@ -59,6 +69,7 @@ void AnswerNextMessage(SeenMessage& seen) {
         seen.text = box->text();
         seen.buttons = static_cast<int>(box->buttons().size());
         seen.icon = box->icon();
+        seen.okHasIcon = !box->button(QMessageBox::Ok)->icon().isNull();
         box->button(QMessageBox::Ok)->click();
     });
 }
@@ -228,7 +239,12 @@ private slots:
         QCOMPARE(seen.text, QString("          Correct Answer          "));
         QCOMPARE(seen.buttons, 1);
         QCOMPARE(seen.icon, QMessageBox::NoIcon);
+        QVERIFY(!seen.okHasIcon);  // a plain OK, whatever the style puts on dialog buttons
         QVERIFY(answerShown);
+        // The screen behind is active again, with its focus.
+        QTRY_COMPARE(QApplication::activeWindow(), &app.View());
+        QVERIFY(app.View().focusWidget());
+        QVERIFY(app.View().ViewOf("frmType1")->isAncestorOf(app.View().focusWidget()));
         QVERIFY(!Control<QLabel>(app, "frmType1", "Label16")->isVisible());
         QCOMPARE(app.Model().TheDrill().State().RightCount, 1);
         QCOMPARE(Control<QLabel>(app, "frmType1", "Label8")->text(), QString(" 1"));
@@ -363,6 +379,14 @@ private slots:
         auto* sysInfo = Control<QPushButton>(app, "frmAbout", "cmdSysInfo");
         QCOMPARE(sysInfo->text(), QString("&System Info..."));
         QCOMPARE(app.View().Area()->subWindowList().size(), 1);  // the welcome screen is closed
+        // It opens centred in the workspace.
+        const QPoint middle = app.View().Area()->viewport()->rect().center();
+        QVERIFY2((about->geometry().center() - middle).manhattanLength() <= 2,
+                 qPrintable(QString("about box centre (%1, %2), workspace centre (%3, %4)")
+                                .arg(about->geometry().center().x())
+                                .arg(about->geometry().center().y())
+                                .arg(middle.x())
+                                .arg(middle.y())));
         SaveScreenshot(app, "frmAbout.png");
         QTest::mouseClick(Control<QPushButton>(app, "frmAbout", "cmdOK"), Qt::LeftButton);
         QCOMPARE(app.View().Area()->activeSubWindow()->windowTitle(), QString("Welcome"));
@@ -430,6 +454,163 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
         QVERIFY(app.View().menuBar()->activeAction());
         QCOMPARE(app.View().menuBar()->activeAction()->text(), QString("Help"));
+    }
+
+    void messageBoxOkHasNoIconEvenWhereTheStyleGivesOne() {
+        // A style that puts its standard icons on dialog buttons, as desktop
+        // styles do.
+        class IconsOnButtons final : public QProxyStyle {
+        public:
+            using QProxyStyle::QProxyStyle;
+            int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                          QStyleHintReturn* returned) const override {
+                if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return 1;
+                return QProxyStyle::styleHint(hint, option, widget, returned);
+            }
+        };
+        const QString styleName = QApplication::style()->name();
+        QApplication::setStyle(new IconsOnButtons(QStyleFactory::create(styleName)));
+        QDialogButtonBox probe(QDialogButtonBox::Ok);
+        QVERIFY(!probe.button(QDialogButtonBox::Ok)->icon().isNull());  // the style does it
+
+        Application app;
+        TriggerMenu(app.View(), "mnuType1");
+        QTest::mouseClick(Control<QPushButton>(app, "frmType1", "cmdNextProblem"), Qt::LeftButton);
+        SeenMessage seen;
+        AnswerNextMessage(seen);
+        QTest::mouseClick(Control<QPushButton>(app, "frmType1", "cmdDo"), Qt::LeftButton);
+        QApplication::setStyle(QStyleFactory::create(styleName));
+        QCOMPARE(seen.buttons, 1);
+        QVERIFY(!seen.okHasIcon);
+    }
+
+    void answerDisplayReadsAsTwoWords_data() {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("screen");
+        QTest::addRow("Type 1") << "mnuType1"
+                                << "frmType1";
+        QTest::addRow("Type 2") << "mnuType2"
+                                << "frmType2";
+        QTest::addRow("Type 3") << "mnuType3"
+                                << "frmtype3";
+        QTest::addRow("Type 4") << "mnuType4"
+                                << "frmtype4A";
+    }
+
+    void answerDisplayReadsAsTwoWords() {
+        QFETCH(QString, menu);
+        QFETCH(QString, screen);
+        Application app;
+        TriggerMenu(app.View(), menu);
+        auto* answer = Control<QLabel>(app, qPrintable(screen), "Label15");
+        auto* value = Control<QLabel>(app, qPrintable(screen), "Label16");
+        QVERIFY(answer && value);
+        QCOMPARE(answer->text(), QString("Answer:"));
+        // Where each label draws its text, in the screen's coordinates.
+        auto textRect = [](QLabel* label, const QString& text) {
+            const QRect rect =
+                label->style()->itemTextRect(label->fontMetrics(), label->contentsRect(),
+                                             static_cast<int>(label->alignment()), true, text);
+            return rect.translated(label->pos());
+        };
+        const int gap = textRect(value, "X = 9").left() - textRect(answer, "Answer:").right() - 1;
+        const int blank = answer->fontMetrics().horizontalAdvance(' ');
+        QVERIFY2(gap >= 2 * blank && gap <= 5 * blank,
+                 qPrintable(QString("gap %1, blank %2").arg(gap).arg(blank)));
+        // The two boxes still touch: one answer panel.
+        QCOMPARE(answer->geometry().right() + 1, value->geometry().left());
+    }
+
+    void restoredPracticeScreenKeepsItsSizeFocusAndCaption() {
+        Application app;
+        app.View().resize(1280, 800);
+        TriggerMenu(app.View(), "mnuType2");
+        QMdiSubWindow* window = app.View().Area()->activeSubWindow();
+        QVERIFY(window->isMaximized());
+        FormView* view = app.View().ViewOf("frmType2");
+        auto* next = Control<QPushButton>(app, "frmType2", "cmdNextProblem");
+        QCOMPARE(view->focusWidget(), next);
+        QCOMPARE(app.View().windowTitle(), QString("Quillfen 1 - [Type 2 Equations]"));
+
+        window->showNormal();
+        QTest::qWait(20);  // the window settles on the next turn of the event loop
+        // Its design size (what every control needs), at the top left corner.
+        QVERIFY2(window->width() >= 700 && window->height() >= 400,
+                 qPrintable(QString("%1 x %2").arg(window->width()).arg(window->height())));
+        QCOMPARE(window->pos(), QPoint(0, 0));
+        QVERIFY(
+            view->rect().contains(Control<QPushButton>(app, "frmType2", "Command3")->geometry()));
+        QCOMPARE(view->focusWidget(), next);
+        QCOMPARE(app.Model().Window().Flow().Active()->Focus(), std::string("cmdNextProblem"));
+        QTRY_COMPARE(app.View().windowTitle(), QString("Quillfen 1 - [Type 2 Equations]"));
+        QCOMPARE(MenuCaptions(app.View()), QStringList({"Help", "Exit"}));
+
+        window->showMaximized();
+        QTest::qWait(20);
+        QCOMPARE(view->focusWidget(), next);
+        QCOMPARE(app.Model().Window().Flow().Active()->Focus(), std::string("cmdNextProblem"));
+        QVERIFY(app.View().windowTitle().endsWith("[Type 2 Equations]"));
+        QVERIFY(!app.View().windowTitle().contains("] - ["));
+
+        // Restored again and the welcome screen brought forward: caption and
+        // menu both name it.
+        window->showNormal();
+        QTest::qWait(20);
+        for (QMdiSubWindow* other : app.View().Area()->subWindowList())
+            if (other->windowTitle() == "Welcome") app.View().Area()->setActiveSubWindow(other);
+        QTRY_COMPARE(app.View().windowTitle(), QString("Quillfen 1"));
+        QCOMPARE(MenuCaptions(app.View()),
+                 QStringList({"Help", "Type 1 ", "Type 2 ", "Type3", "Type4", "About", "Exit"}));
+    }
+
+    void helpScreenLargerThanItsWindowScrolls() {
+        Application app;
+        app.View().showNormal();
+        app.View().resize(640, 420);  // as a 1280 x 800 display at 144 dots per inch, and less
+        TriggerMenu(app.View(), "mnuType4");
+        TriggerMenu(app.View(), "mnuHelp1");
+        FormView* help = app.View().ViewOf("frmHelp4");
+        QVERIFY(help);
+        QCoreApplication::processEvents();
+        auto* scroll = qobject_cast<QScrollArea*>(help->parentWidget()->parentWidget());
+        QVERIFY(scroll);
+        QVERIFY(scroll->verticalScrollBar()->maximum() > 0);
+        QCOMPARE(help->height(), 544);  // the whole screen, scrolled through
+        scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+        QVERIFY(scroll->viewport()->rect().bottom() + 1 >= help->geometry().bottom() + 1);
+    }
+
+    void startsAProgramFromSeparateArgumentsWithoutSplittingThem() {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString tools = folder.filePath("my \"odd\" tools");
+        QVERIFY(QDir().mkpath(tools));
+        const QString program = tools + "/it's a tool";
+        const QString marker = folder.filePath("ran");
+        QFile script(program);
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\nprintf '%s|' \"$@\" > \"$0.out\"\nmv \"$0.out\" \"" +
+                     marker.toUtf8() + "\"\n");
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        quillfen::qt::QtHost host;
+        auto ran = [&] {
+            for (int i = 0; i < 100 && !QFile::exists(marker); ++i) QTest::qWait(50);
+            QFile out(marker);
+            if (!out.open(QIODevice::ReadOnly)) return QString("(did not run)");
+            const QString text = QString::fromUtf8(out.readAll());
+            out.close();
+            out.remove();
+            return text;
+        };
+        QVERIFY(host.StartArguments({program.toStdString(), "a b", "$HOME"}));
+        QCOMPARE(ran(), QString("a b|$HOME|"));
+        // A command line is split as sh reads words, with nothing expanded.
+        QVERIFY(host.StartProgram(quillfen::QuoteCommandWord(program.toStdString()) +
+                                  " \"x y\" 'a\"b' c\\ d $HOME"));
+        QCOMPARE(ran(), QString("x y|a\"b|c d|$HOME|"));
+        QVERIFY(!host.StartProgram("'unclosed"));
+        QVERIFY(!host.StartArguments({"no-such-program-anywhere"}));
     }
 
     void randomUseOfTheRealWidgets() {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/qt/screen_layout.h"
+#include "shell/screen_layout.h"
 
 namespace quillfen {
 class Form;
@@ -26,6 +26,9 @@ public:
     void Sync();
     // The student moved the focus to this widget.
     void NoteFocus(QWidget* widget);
+    // Gives the keyboard focus back to the control the model says has it,
+    // after the window around the screen moved it on its own.
+    void ShowModelFocus();
     // A screen that does not open maximised starts at its design size.
     QSize sizeHint() const override;
 

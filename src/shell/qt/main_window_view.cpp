@@ -5,12 +5,15 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QScrollArea>
 #include <QShortcut>
+#include <QTimer>
+#include <algorithm>
 
 #include "shell/form.h"
 #include "shell/main_window.h"
 #include "shell/qt/form_view.h"
-#include "shell/qt/screen_layout.h"
+#include "shell/screen_layout.h"
 
 namespace quillfen::qt {
 namespace {
@@ -19,6 +22,33 @@ constexpr const char* kScreenProperty = "quillfenScreen";
 
 std::string ScreenOf(const QMdiSubWindow* window) {
     return window->property(kScreenProperty).toString().toStdString();
+}
+
+// Holds a screen that may be larger than its window, so that it scrolls; as
+// large as the screen when nothing limits it.
+class ScreenScroll final : public QScrollArea {
+public:
+    explicit ScreenScroll(FormView* view) {
+        setObjectName(view->objectName() + "Scroll");
+        setFrameShape(QFrame::NoFrame);
+        setFocusPolicy(Qt::NoFocus);
+        setWidgetResizable(true);
+        view->setMinimumSize(view->sizeHint());
+        setWidget(view);
+    }
+    QSize sizeHint() const override { return widget()->sizeHint(); }
+};
+
+// The screen a child window shows, directly or in a ScreenScroll.
+FormView* ViewIn(const QMdiSubWindow* window) {
+    QWidget* inner = window->widget();
+    if (auto* scroll = qobject_cast<QScrollArea*>(inner)) inner = scroll->widget();
+    return qobject_cast<FormView*>(inner);
+}
+
+QMdiSubWindow* WindowAround(QWidget* widget) {
+    while (widget && !qobject_cast<QMdiSubWindow*>(widget)) widget = widget->parentWidget();
+    return qobject_cast<QMdiSubWindow*>(widget);
 }
 
 void AddItems(QWidget* menu, const std::vector<MenuItem>& items, MainWindow& model,
@@ -67,17 +97,16 @@ MainWindowView::MainWindowView(MainWindow& model, QWidget* parent)
         }
     });
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (syncing_ || !now) return;
+        if (syncing_ || windowStateChanging_ || !now) return;
         for (QMdiSubWindow* window : area_->subWindowList())
-            if (auto* view = qobject_cast<FormView*>(window->widget());
-                view && view->isAncestorOf(now))
+            if (FormView* view = ViewIn(window); view && view->isAncestorOf(now))
                 view->NoteFocus(now);
     });
 }
 
 FormView* MainWindowView::ViewOf(const std::string& screen) const {
     for (QMdiSubWindow* window : area_->subWindowList())
-        if (ScreenOf(window) == screen) return qobject_cast<FormView*>(window->widget());
+        if (ScreenOf(window) == screen) return ViewIn(window);
     return nullptr;
 }
 
@@ -98,7 +127,7 @@ void MainWindowView::SyncWindows() {
     const std::vector<Form*> screens = model_.Flow().Screens();
     // Drop the windows of screens that were closed (or closed and opened anew).
     for (QMdiSubWindow* window : area_->subWindowList()) {
-        auto* view = qobject_cast<FormView*>(window->widget());
+        FormView* view = ViewIn(window);
         const bool open =
             view && std::find(screens.begin(), screens.end(), view->Model()) != screens.end();
         if (!open) {
@@ -113,7 +142,7 @@ void MainWindowView::SyncWindows() {
             view->Sync();
             // A maximised screen without window controls cannot be restored by
             // the student; keep it so when the area rearranges its windows.
-            QMdiSubWindow* shown = qobject_cast<QMdiSubWindow*>(view->parentWidget());
+            QMdiSubWindow* shown = WindowAround(view);
             const ScreenLayout* shownLayout = LayoutFor(form->Name());
             if (shown && !form->HasCloseControl() && shownLayout && shownLayout->maximised &&
                 !shown->isMaximized())
@@ -124,11 +153,15 @@ void MainWindowView::SyncWindows() {
         const bool frontMaximised = front && front->isMaximized();
         view = new FormView(model_, *form);
         connect(view, &FormView::Changed, this, &MainWindowView::SyncAll);
-        QMdiSubWindow* window = area_->addSubWindow(view);
+        const ScreenLayout* layout = LayoutFor(form->Name());
+        // A screen with a size of its own scrolls when its window is smaller
+        // (large type, a small display); the about box has a fixed size.
+        const bool scrolls = layout && layout->size.has_value() && !layout->fixedSize;
+        QMdiSubWindow* window =
+            area_->addSubWindow(scrolls ? static_cast<QWidget*>(new ScreenScroll(view)) : view);
         window->setProperty(kScreenProperty, QString::fromStdString(form->Name()));
         window->setWindowTitle(QString::fromStdString(form->Caption()));
         window->setAttribute(Qt::WA_DeleteOnClose, false);
-        const ScreenLayout* layout = LayoutFor(form->Name());
         const bool maximised = !layout || layout->maximised;
         if (!form->HasCloseControl()) {
             // No window controls: a maximised one (the welcome screen) has no
@@ -138,8 +171,21 @@ void MainWindowView::SyncWindows() {
                                                    Qt::WindowTitleHint);
         }
         window->installEventFilter(this);
+        connect(window, &QMdiSubWindow::windowStateChanged, this,
+                [this, window](Qt::WindowStates before, Qt::WindowStates now) {
+                    OnWindowStateChanged(window, before, now);
+                });
         // The size it has when the student restores it from maximised.
         window->resize(window->sizeHint().isValid() ? window->sizeHint() : QSize(800, 560));
+        // A screen that opens maximised comes back at the top left corner of
+        // the workspace when it is restored.
+        if (maximised) window->move(0, 0);
+        // A box of fixed size opens centred in the workspace.
+        if (layout && layout->fixedSize) {
+            const QSize room = area_->viewport()->size();
+            window->move(std::max(0, (room.width() - window->width()) / 2),
+                         std::max(0, (room.height() - window->height()) / 2));
+        }
         // A screen of normal size is shown maximised all the same while the
         // screen in front is, as a child window opening there would be; the
         // about box keeps its fixed size.
@@ -152,13 +198,43 @@ void MainWindowView::SyncWindows() {
         for (QMdiSubWindow* window : area_->subWindowList()) {
             if (ScreenOf(window) == active->Name() && area_->activeSubWindow() != window) {
                 area_->setActiveSubWindow(window);
-                if (auto* view = qobject_cast<FormView*>(window->widget())) view->Sync();
+                if (FormView* shownView = ViewIn(window)) shownView->Sync();
             }
         }
     }
 }
 
+void MainWindowView::SyncTitle() {
+    // The caption names the screen whose menu the menu bar shows, in the form
+    // Qt gives it while a screen is maximised with its window controls in the
+    // menu bar.
+    const Form* owner = model_.ShownMenuOwner();
+    QString title = QString::fromStdString(model_.Caption());
+    if (owner) title += QString(" - [%1]").arg(QString::fromStdString(owner->Caption()));
+    if (windowTitle() != title) setWindowTitle(title);
+}
+
+void MainWindowView::OnWindowStateChanged(QMdiSubWindow* window, Qt::WindowStates before,
+                                          Qt::WindowStates now) {
+    const auto sized = Qt::WindowMaximized | Qt::WindowMinimized;
+    if ((before & Qt::WindowMaximized) && !(now & sized)) {
+        // Restored: at least the size that shows all of the screen, and within
+        // the workspace as far as it fits.
+        // A screen that opened maximised has had no size of its own yet: it
+        // comes to the top left corner.
+        const QSize design = window->sizeHint();
+        if (window->width() < design.width() || window->height() < design.height()) {
+            window->resize(window->size().expandedTo(design));
+            window->move(0, 0);
+        }
+        const QSize room = area_->viewport()->size();
+        window->move(std::clamp(window->x(), 0, std::max(0, room.width() - window->width())),
+                     std::clamp(window->y(), 0, std::max(0, room.height() - window->height())));
+    }
+}
+
 void MainWindowView::SyncMenu() {
+    SyncTitle();
     const Form* owner = model_.ShownMenuOwner();
     const std::string ownerName = owner ? owner->Name() : std::string();
     if (ownerName == menuOwner_) return;
@@ -177,6 +253,19 @@ void MainWindowView::OnSubWindowActivated(QMdiSubWindow* window) {
 }
 
 bool MainWindowView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::WindowStateChange && !windowStateChanging_) {
+        if (auto* window = qobject_cast<QMdiSubWindow*>(watched)) {
+            // Qt names a child being maximised in the caption after the caption
+            // it finds; it must find the plain one.
+            if (window->isMaximized()) setWindowTitle(QString::fromStdString(model_.Caption()));
+            windowStateChanging_ = true;
+            QTimer::singleShot(0, this, [this, screen = ScreenOf(window)] {
+                windowStateChanging_ = false;
+                if (FormView* view = ViewOf(screen)) view->ShowModelFocus();
+                SyncTitle();
+            });
+        }
+    }
     if (event->type() == QEvent::Close) {
         if (auto* window = qobject_cast<QMdiSubWindow*>(watched)) {
             // The model decides; the window goes once the model has closed it.

@@ -35,11 +35,16 @@ private:
     void SyncWindows();
     void SyncMenu();
     void OnSubWindowActivated(QMdiSubWindow* window);
+    void OnWindowStateChanged(QMdiSubWindow* window, Qt::WindowStates before, Qt::WindowStates now);
+    void SyncTitle();
 
     MainWindow& model_;
     QMdiArea* area_;
     std::string menuOwner_ = "?";
     bool syncing_ = false;
+    // While a child window changes between maximised and normal, the focus
+    // moves Qt makes are not the student's.
+    bool windowStateChanging_ = false;
 };
 
 }  // namespace quillfen::qt

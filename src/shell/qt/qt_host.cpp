@@ -1,10 +1,13 @@
 #include "shell/qt/qt_host.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QMessageBox>
 #include <QProcess>
 #include <QUrl>
+
+#include "shell/command_words.h"
 
 namespace quillfen::qt {
 
@@ -14,7 +17,17 @@ void QtHost::ShowMessage(const MessageBox& box) {
                         QString::fromStdString(box.text), QMessageBox::Ok, parent_);
     message.setObjectName("QuillfenMessage");
     message.setTextFormat(Qt::PlainText);
+    // Some styles put an icon on dialog buttons; these boxes have a plain OK,
+    // as the about box has.
+    if (QAbstractButton* ok = message.button(QMessageBox::Ok)) ok->setIcon(QIcon());
     message.exec();
+    // The window behind is made active again, so its focus shows, also where no
+    // window manager hands the activation back.
+    if (parent_) {
+        QWidget* window = parent_->window();
+        window->activateWindow();
+        if (QWidget* focus = window->focusWidget()) focus->setFocus(Qt::ActiveWindowFocusReason);
+    }
 }
 
 void QtHost::Beep() {
@@ -22,11 +35,35 @@ void QtHost::Beep() {
 }
 
 bool QtHost::StartProgram(const std::string& commandLine) {
+#ifdef _WIN32
     // Split as a shell splits words, but run without a shell.
     QStringList arguments = QProcess::splitCommand(QString::fromStdString(commandLine));
     if (arguments.isEmpty()) return false;
     const QString program = arguments.takeFirst();
     return QProcess::startDetached(program, arguments);
+#else
+    // Split into words as a POSIX shell reads them, without any expansion, and
+    // run without a shell.
+    const auto words = SplitCommandWords(commandLine);
+    return words && StartArguments(*words);
+#endif
+}
+
+bool QtHost::StartArguments(const std::vector<std::string>& arguments) {
+    if (arguments.empty() || arguments.front().empty()) return false;
+    std::string program = arguments.front();
+#ifndef _WIN32
+    // A bare name is looked up in the absolute PATH folders only, never in the
+    // current folder.
+    if (program.find('/') == std::string::npos) {
+        const auto found = FindExecutableOnPath(program);
+        if (!found) return false;
+        program = *found;
+    }
+#endif
+    QStringList rest;
+    for (size_t i = 1; i < arguments.size(); ++i) rest << QString::fromStdString(arguments[i]);
+    return QProcess::startDetached(QString::fromStdString(program), rest);
 }
 
 void QtHost::OpenLink(const std::string& target) {

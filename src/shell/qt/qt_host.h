@@ -22,6 +22,7 @@ public:
     void ShowMessage(const MessageBox& box) override;
     void Beep() override;
     bool StartProgram(const std::string& commandLine) override;
+    bool StartArguments(const std::vector<std::string>& arguments) override;
     void OpenLink(const std::string& target) override;
 
 private:
