@@ -2,7 +2,8 @@
 # Installs what is missing, builds with warnings as errors, and runs every test
 # with ctest: the program's build (unit, scenario, random-use and Qt tests, the
 # smoke test in a virtual display, the desktop files) and a second build of the
-# toolkit-free code under AddressSanitizer and UBSan; then fuzzes the number
+# toolkit-free code under AddressSanitizer and UBSan; then builds the Debian
+# package, checks it and runs the program from it; then fuzzes the number
 # conversions for 30 seconds each.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -26,6 +27,12 @@ echo "== tests"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure --parallel "$jobs"
 ctest --test-dir build-sanitize --output-on-failure --parallel "$jobs"
+
+echo "== package"
+# A Release build of the program alone in build-package/, made into the Debian
+# package, checked by lintian, unpacked and run on xcb and on Wayland.
+scripts/package.sh
+tests/package/check_package.sh build-package/quillfen1_*.deb
 
 echo "== fuzz"
 scripts/fuzz.sh 30

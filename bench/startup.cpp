@@ -6,8 +6,8 @@
 #include <QMdiSubWindow>
 #include <cstdio>
 
+#include "app/application.h"
 #include "first_paint.h"
-#include "shell/qt/application.h"
 
 int main(int argc, char** argv) {
     const auto start = quillfen::bench::Clock::now();

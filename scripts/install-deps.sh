@@ -15,6 +15,8 @@ default_packages=(
     xvfb xauth                # a virtual display for running the program without a desktop
     xdotool imagemagick       # the smoke test's real input events and screen reading
     desktop-file-utils appstream  # validating the desktop entry and the metainfo
+    dpkg-dev lintian man-db   # the Debian package: dpkg-shlibdeps, its checks, the manual page's
+    qt6-wayland weston        # the Wayland platform, and a headless compositor to test it in
     openbox x11-utils         # the smoke test under a window manager (xprop finds it running)
     g++-mingw-w64-x86-64 mingw-w64 googletest wine64 wine  # the Windows build, tested under Wine
     at-spi2-core python3-pyatspi dbus-x11  # the screen-reader test: the accessibility

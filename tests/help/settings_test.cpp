@@ -1,11 +1,13 @@
 #include "help/settings.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <cstdio>
 #include <filesystem>
@@ -76,6 +78,10 @@ TEST_F(SettingsFile, FallsBackToTheDefaultsWhenItCannotBeUsed) {
               defaults.town);  // far too large to be a settings file
     EXPECT_EQ(LoadSettings(Write(std::string("\0\xff\xfe=\n", 5))).town, defaults.town);
 }
+
+// FIFOs, devices and links are what can hold up a POSIX start; the Windows
+// build reads its file through the standard library.
+#ifndef _WIN32
 
 // Loads the settings in a child process and gives back the town and the street
 // it read, or nothing when the load did not end within five seconds (the child
@@ -217,6 +223,8 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  nullptr, "12 Long Lane #5 # rear door"}),
     [](const auto& param) { return std::string(param.param.name); });
+
+#endif  // _WIN32
 
 }  // namespace
 }  // namespace quillfen

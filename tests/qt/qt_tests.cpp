@@ -25,9 +25,9 @@
 #include <QtTest>
 #include <random>
 
+#include "app/application.h"
 #include "engine/drill.h"
 #include "shell/command_words.h"
-#include "shell/qt/application.h"
 #include "shell/qt/form_view.h"
 #include "shell/qt/qt_host.h"
 

@@ -9,27 +9,31 @@ for tool in Xvfb xdotool import; do
     command -v "$tool" >/dev/null || { echo "smoke: $tool is missing"; exit 1; }
 done
 
-# A display number nobody uses.
-display=
-for n in $(seq 90 140); do
-    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || { echo "smoke: no free display"; exit 1; }
-
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display number itself and writes it to the pipe, so that
+# several servers can start at once without racing for a number.
+fifo=$(mktemp -u)
+mkfifo "$fifo"
+# -noreset: a server that resets when its last client (the readiness probe)
+# leaves can refuse the program connecting meanwhile.
+Xvfb -displayfd 9 -screen 0 1024x768x24 -nolisten tcp -noreset 9>"$fifo" >/dev/null 2>&1 &
 xvfb=$!
 app=
 cleanup() {
     [ -n "$app" ] && kill "$app" 2>/dev/null
     kill "$xvfb" 2>/dev/null
+    rm -f "$fifo"
 }
 trap cleanup EXIT
+number=
+read -r -t 20 number <"$fifo"
+[ -n "$number" ] || { echo "smoke: the virtual display did not start"; exit 1; }
+display=":$number"
 export DISPLAY=$display
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 ready=
 for _ in $(seq 100); do
     kill -0 "$xvfb" 2>/dev/null || break
-    if [ -e "/tmp/.X11-unix/X${display#:}" ] && xdotool getmouselocation >/dev/null 2>&1; then
+    if xdotool getmouselocation >/dev/null 2>&1; then
         ready=yes
         break
     fi

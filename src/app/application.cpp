@@ -1,4 +1,4 @@
-#include "shell/qt/application.h"
+#include "app/application.h"
 
 #include <QApplication>
 #include <QScreen>

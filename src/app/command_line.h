@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace quillfen {
+
+// What the command line asks for. It is read before any window is opened, so
+// that --help, --version and a mistyped option answer without a display.
+struct CommandLine {
+    enum class Action { Run, Help, Version, Error };
+    Action action = Action::Run;
+    std::string error;     // for Error: one line, without the program name
+    std::string platform;  // the value of -platform, when given
+};
+
+// Reads the arguments after the program name. Our own options are -h/--help
+// and -v/--version; Qt's own options (-platform NAME, -style NAME, -reverse
+// and the rest Qt takes) are let through for Qt to act on. Anything else is
+// an error.
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+
+// The text --help prints, and the line --version prints.
+std::string HelpText(const std::string& program);
+std::string VersionText();
+
+}  // namespace quillfen

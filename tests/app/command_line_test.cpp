@@ -1,0 +1,70 @@
+#include "app/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace quillfen {
+namespace {
+
+using Action = CommandLine::Action;
+
+struct LineCase {
+    std::vector<std::string> arguments;
+    Action action;
+    const char* error;     // for Error
+    const char* platform;  // for Run
+};
+
+void PrintTo(const LineCase& c, std::ostream* out) {
+    for (const std::string& argument : c.arguments) *out << argument << ' ';
+}
+
+class CommandLineTest : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(CommandLineTest, ReadsTheArgumentsBeforeAnyWindow) {
+    const CommandLine line = ParseCommandLine(GetParam().arguments);
+    EXPECT_EQ(line.action, GetParam().action);
+    EXPECT_EQ(line.error, GetParam().error);
+    EXPECT_EQ(line.platform, GetParam().platform);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CommandLineTest,
+    ::testing::Values(
+        LineCase{{}, Action::Run, "", ""}, LineCase{{"--help"}, Action::Help, "", ""},
+        LineCase{{"-h"}, Action::Help, "", ""}, LineCase{{"--version"}, Action::Version, "", ""},
+        LineCase{{"-v"}, Action::Version, "", ""},
+        // The first of our own options answers; what follows is not read.
+        LineCase{{"-style", "Fusion", "--version", "--bogus"}, Action::Version, "", ""},
+        LineCase{{"--bogus"}, Action::Error, "unknown option '--bogus'", ""},
+        LineCase{{"-x"}, Action::Error, "unknown option '-x'", ""},
+        LineCase{{"-"}, Action::Error, "unexpected argument '-'", ""},
+        LineCase{{"file.txt"}, Action::Error, "unexpected argument 'file.txt'", ""},
+        LineCase{{"-platform=xcb"}, Action::Error, "unknown option '-platform=xcb'", ""},
+        // Qt's options go through, with their values.
+        LineCase{{"-platform", "wayland"}, Action::Run, "", "wayland"},
+        LineCase{{"--platform", "offscreen"}, Action::Run, "", "offscreen"},
+        LineCase{{"-style", "Fusion", "-reverse"}, Action::Run, "", ""},
+        LineCase{{"-style=Fusion", "--widgetcount"}, Action::Run, "", ""},
+        LineCase{{"-display", ":5", "-name", "q1"}, Action::Run, "", ""},
+        // A value is never read as an option.
+        LineCase{{"-qwindowtitle", "--help"}, Action::Run, "", ""},
+        LineCase{{"-platform"}, Action::Error, "option '-platform' needs a value", ""},
+        LineCase{{"-style", "Fusion", "-stylesheet"},
+                 Action::Error,
+                 "option '-stylesheet' needs a value",
+                 ""}));
+
+TEST(CommandLineText, HelpNamesEveryOptionAndVersionIsTheProgramsOwn) {
+    const std::string help = HelpText("quillfen1");
+    for (const char* option : {"--help", "--version", "-platform", "-style", "-reverse"})
+        EXPECT_NE(help.find(option), std::string::npos) << option;
+    EXPECT_EQ(help.rfind("Usage: quillfen1 ", 0), 0U);
+    EXPECT_EQ(VersionText(), "Quillfen 1 3.0.0\n");
+}
+
+}  // namespace
+}  // namespace quillfen

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Checks a built Debian package: lintian finds no error; it unpacks (dpkg-deb
+# -x) into a scratch root with the program, desktop entry, icon, metainfo,
+# manual page, copyright and the example settings marked as a configuration
+# file; its version is the one the program shows; the unpacked program answers
+# its command line and runs in the smoke tests on xcb and on Wayland.
+#   check_package.sh PATH-TO-quillfen1_VERSION_ARCH.deb
+set -u
+deb=${1:?usage: check_package.sh PATH-TO-.deb}
+here=$(cd "$(dirname "$0")/.." && pwd)
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+failures=0
+fail() { echo "package: $*"; failures=$((failures + 1)); }
+
+report=$(lintian --fail-on error "$deb" 2>&1) || fail "lintian reports an error"
+grep -v 'running with root privileges' <<<"$report"
+
+version=$(dpkg-deb -f "$deb" Version)
+[ "$(basename "$deb")" = "quillfen1_${version}_$(dpkg-deb -f "$deb" Architecture).deb" ] ||
+    fail "file name $(basename "$deb") does not follow quillfen1_VERSION_ARCH.deb"
+dpkg-deb -f "$deb" Depends | grep -q 'fonts-liberation' || fail "no dependency on fonts-liberation"
+dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || fail "no dependency on Qt from the binary"
+dpkg-deb --ctrl-tarfile "$deb" | tar -xOf - ./conffiles | grep -qx /etc/quillfen1/quillfen1.conf ||
+    fail "the example settings are not a configuration file"
+
+dpkg-deb -x "$deb" "$root"
+for path in usr/bin/quillfen1 usr/share/applications/io.github.quillfen.Quillfen1.desktop \
+    usr/share/icons/hicolor/scalable/apps/quillfen1.svg \
+    usr/share/metainfo/io.github.quillfen.Quillfen1.metainfo.xml \
+    usr/share/man/man1/quillfen1.1.gz usr/share/doc/quillfen1/copyright \
+    etc/quillfen1/quillfen1.conf; do
+    [ -e "$root/$path" ] || fail "not in the package: /$path"
+done
+# Every line of the example settings is a comment or empty: it changes nothing.
+grep -qv '^\(#.*\)\?$' "$root/etc/quillfen1/quillfen1.conf" && fail "the example settings set a value"
+# The manual page names every option the program's help names.
+page=$(zcat "$root/usr/share/man/man1/quillfen1.1.gz")
+options=$("$root/usr/bin/quillfen1" --help | grep -o '^  -[-a-z]*\(, --[a-z]*\)\?' | tr -d ',')
+[ -n "$options" ] || fail "the program's help names no option"
+for option in $options; do
+    grep -qF -- "$(echo "$option" | sed 's/-/\\-/g')" <<<"$page" || fail "the manual page does not name $option"
+done
+
+program=$root/usr/bin/quillfen1
+"$here/smoke/command_line.sh" "$program" "$version" || fail "command line"
+"$here/smoke/xvfb_smoke.sh" "$program" || fail "smoke test on xcb"
+"$here/smoke/wayland_smoke.sh" "$program" || fail "smoke test on Wayland"
+
+[ "$failures" -eq 0 ] || exit 1
+echo "package: $(basename "$deb") passed"

@@ -1,0 +1,111 @@
+#!/usr/bin/env bash
+# Starts the real program on the wayland platform inside a headless Weston
+# compositor. A headless compositor has no input devices and Wayland lets no
+# client send input to another, so the program's own smoke driver
+# (QUILLFEN_SMOKE_DRIVER) clicks Type 1 in the menu bar, Next Problem, then
+# Multiply and the OK of the message box that refuses it. The test checks that
+# the main window came up maximised, that the compositor's picture shows the
+# Type 1 screen with the drawn problem and then the message box, and that the
+# program ends by the main Exit with status 0.
+#   wayland_smoke.sh PATH-TO-quillfen1
+set -u
+program=${1:?usage: wayland_smoke.sh PATH-TO-quillfen1}
+for tool in weston weston-screenshooter convert compare; do
+    command -v "$tool" >/dev/null || { echo "wayland smoke: $tool is missing"; exit 1; }
+done
+
+scratch=$(mktemp -d)
+# The compositor's socket lives in a private runtime directory.
+runtime=$scratch/runtime
+mkdir -m 0700 "$runtime" "$scratch/shots"
+socket=quillfen-smoke
+weston_pid=
+app=
+cleanup() {
+    [ -n "$app" ] && kill "$app" 2>/dev/null
+    [ -n "$weston_pid" ] && kill "$weston_pid" 2>/dev/null
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+report() {
+    echo "wayland smoke: $*"
+    echo "--- program:"; cat "$scratch/log" 2>/dev/null
+    echo "--- compositor:"; tail -5 "$scratch/weston.log" 2>/dev/null
+    exit 1
+}
+# wait_for SECONDS CONDITION...: polls every 0.1 s.
+wait_for() {
+    local tries=$(($1 * 10))
+    shift
+    for _ in $(seq "$tries"); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+export XDG_RUNTIME_DIR=$runtime
+unset DISPLAY WAYLAND_SOCKET
+# --use-pixman renders into memory, which --debug lets weston-screenshooter
+# read. The desktop shell without its panel: the panel comes up some time after
+# the compositor, and would move the window down when it does.
+printf '[shell]\npanel-position=none\n' >"$scratch/weston.ini"
+weston --backend=headless-backend.so --use-pixman --debug --socket="$socket" \
+    --config="$scratch/weston.ini" --width=1024 --height=768 --idle-time=0 \
+    >"$scratch/weston.log" 2>&1 &
+weston_pid=$!
+wait_for 20 test -S "$runtime/$socket" || report "the compositor did not start"
+export WAYLAND_DISPLAY=$socket
+
+QT_QPA_PLATFORM=wayland QUILLFEN_SMOKE_DRIVER=$scratch "$program" >"$scratch/log" 2>&1 &
+app=$!
+drawn() { grep -q 'problem drawn' "$scratch/log" || ! kill -0 "$app" 2>/dev/null; }
+wait_for 40 drawn
+grep -q 'problem drawn' "$scratch/log" || report "no problem was drawn"
+grep -q 'platform wayland, main window .*, maximised' "$scratch/log" ||
+    report "the main window was not shown maximised on wayland"
+
+# The compositor's own picture: the Type 1 screen's colour where no control
+# stands, and something else (the problem's text) in the equation's field.
+colour() {  # X Y
+    convert "$shot" -crop "1x1+$1+$2" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -1
+}
+shoot() {
+    rm -f "$scratch"/shots/*
+    (cd "$scratch/shots" && weston-screenshooter >/dev/null 2>&1)
+    shot=$(ls "$scratch"/shots/*.png 2>/dev/null | head -1)
+    [ -n "$shot" ]
+}
+type1_shown() {
+    shoot && [ "$(colour 700 560)" = "#FFC0C0" ] && [ "$(colour 120 200)" = "#C0FFFF" ]
+}
+wait_for 10 type1_shown ||
+    report "the compositor does not show the Type 1 screen (colours '$(colour 700 560)', '$(colour 120 200)')"
+# The equation's field is the light blue panel; its top is found down the
+# column at x = 120, and the problem's text stands 20 to 50 pixels below it.
+top=$(convert "$shot" -crop 1x768+120+0 -depth 8 txt:- | grep -m1 '#C0FFFF' | sed 's/^0,\([0-9]*\):.*/\1/')
+[ -n "$top" ] || report "the compositor shows no equation's field"
+shades=$(convert "$shot" -crop "300x30+150+$((top + 20))" -format %k info:)
+[ "$shades" -gt 2 ] || report "the compositor shows no problem in the equation's field"
+[ -n "${SMOKE_SHOT:-}" ] && cp "$shot" "$SMOKE_SHOT"
+mv "$shot" "$scratch/type1.png"
+
+# Multiply on the Type 1 screen: a message box, a window of its own, which the
+# compositor must show over the screen (some 20,000 pixels change; the radio
+# button and the panel's clock alone change a few hundred).
+touch "$scratch/continue"
+wait_for 20 grep -q 'message shown' "$scratch/log" || report "no message box was shown"
+box_shown() {
+    shoot && [ "$(compare -metric AE "$scratch/type1.png" "$shot" null: 2>&1)" -gt 10000 ]
+}
+wait_for 10 box_shown || report "the compositor does not show the message box"
+[ -n "${SMOKE_SHOT:-}" ] && cp "$shot" "${SMOKE_SHOT%.png}-message.png"
+
+touch "$scratch/continue-message"
+wait_for 20 eval '! kill -0 "$app" 2>/dev/null' || report "the program did not end"
+wait "$app"
+status=$?
+app=
+[ "$status" -eq 0 ] || report "the program ended with status $status"
+if grep -v '^smoke driver:' "$scratch/log" | grep -q .; then report "the program complained"; fi
+echo "wayland smoke: $(grep -o 'problem drawn.*' "$scratch/log"); the Type 1 screen and a message box came and went, the program ended cleanly"
