@@ -24,6 +24,12 @@ Decimal SplitScientific(std::string_view text) {
     return decimal;
 }
 
+}  // namespace
+
+#if QUILLFEN_LIBRARY_FLOAT_CHARCONV
+namespace library {
+namespace {
+
 bool AnyNonZeroDigit(std::string_view number) {
     for (char c : number) {
         if (c == 'e' || c == 'E') break;
@@ -33,9 +39,6 @@ bool AnyNonZeroDigit(std::string_view number) {
 }
 
 }  // namespace
-
-#if QUILLFEN_LIBRARY_FLOAT_CHARCONV
-namespace library {
 
 Decimal RoundToDigits(double magnitude, int significant) {
     char buffer[64];
