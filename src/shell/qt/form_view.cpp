@@ -12,22 +12,13 @@
 #include "shell/form.h"
 #include "shell/main_window.h"
 #include "shell/qt/program_icon.h"
+#include "shell/qt/qt_layout.h"
 
 namespace quillfen::qt {
 namespace {
 
 QString ToQt(const std::string& text) {
     return QString::fromStdString(text);
-}
-
-QFont FontFor(const ControlLayout& layout) {
-    QFont font;
-    font.setFamilies(layout.serif ? SerifFamilies() : SansFamilies());
-    font.setPointSizeF(layout.pointSize);
-    font.setBold(layout.bold);
-    font.setItalic(layout.italic);
-    font.setUnderline(layout.underline);
-    return font;
 }
 
 void Colour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
@@ -70,9 +61,9 @@ FormView::FormView(MainWindow& window, const Form& form, QWidget* parent)
     const ScreenLayout* layout = LayoutFor(screen_);
     if (layout) {
         setAutoFillBackground(true);
-        Colour(this, QPalette::Window, layout->background);
-        designSize_ = layout->size;
-        if (layout->fixedSize) setFixedSize(layout->size);
+        Colour(this, QPalette::Window, ToQt(layout->background));
+        designSize_ = ToQt(layout->size);
+        if (layout->fixedSize) setFixedSize(designSize_);
         for (const ControlLayout& control : layout->controls)
             if (form.Find(control.name)) CreateControl(control.name, &control);
     }
@@ -145,19 +136,19 @@ QWidget* FormView::CreateControl(const std::string& name, const ControlLayout* l
     }
     widget->setObjectName(qname);
     if (layout) {
-        widget->setGeometry(layout->geometry);
-        widget->setFont(FontFor(*layout));
+        widget->setGeometry(ToQt(layout->geometry));
+        widget->setFont(FontOf(*layout));
         if (auto* label = qobject_cast<QLabel*>(widget)) {
-            label->setAlignment(layout->alignment);
+            label->setAlignment(AlignmentOf(*layout));
             label->setWordWrap(layout->wordWrap);
         }
-        if (auto* edit = qobject_cast<QLineEdit*>(widget)) edit->setAlignment(layout->alignment);
+        if (auto* edit = qobject_cast<QLineEdit*>(widget)) edit->setAlignment(AlignmentOf(*layout));
         if (layout->background) {
             widget->setAutoFillBackground(true);
             Colour(widget, qobject_cast<QLineEdit*>(widget) ? QPalette::Base : QPalette::Window,
-                   *layout->background);
+                   ToQt(*layout->background));
         }
-        if (layout->foreground) Colour(widget, QPalette::WindowText, *layout->foreground);
+        if (layout->foreground) Colour(widget, QPalette::WindowText, ToQt(*layout->foreground));
         if (layout->fullWidth) fullWidth_.push_back(widget);
         if (layout->autoSize) autoSize_.push_back(widget);
     } else {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/qt/screen_layout.h"
+#include "shell/screen_layout.h"
 
 namespace quillfen {
 class Form;

@@ -10,7 +10,7 @@
 #include "shell/form.h"
 #include "shell/main_window.h"
 #include "shell/qt/form_view.h"
-#include "shell/qt/screen_layout.h"
+#include "shell/screen_layout.h"
 
 namespace quillfen::qt {
 namespace {

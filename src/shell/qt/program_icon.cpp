@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "shell/qt/screen_layout.h"
+#include "shell/qt/qt_layout.h"
 
 namespace quillfen::qt {
 

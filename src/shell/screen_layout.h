@@ -1,34 +1,56 @@
 #pragma once
 
-#include <QColor>
-#include <QRect>
-#include <QString>
-#include <QStringList>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
 
-namespace quillfen::qt {
+namespace quillfen {
 
-// How one control looks: where it stands (pixels at 96 dots per inch,
-// relative to its option group for an option button), its type and colours.
+// How the screens look, without a toolkit: every front end reads these same
+// tables. Positions and sizes are in pixels at 96 dots per inch.
+struct Rect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
+struct Size {
+    int width = 0;
+    int height = 0;
+};
+
+struct Rgb {
+    std::uint8_t r = 0;
+    std::uint8_t g = 0;
+    std::uint8_t b = 0;
+};
+
+enum class Face { Sans, Serif };  // MS Sans Serif or Times New Roman
+enum class HAlign { Left, Centre, Right };
+enum class VAlign { Top, Centre, Bottom };
+
+// How one control looks: where it stands (relative to its option group for an
+// option button), its type and colours.
 struct ControlLayout {
     const char* name = "";
-    QRect geometry;
+    Rect geometry;
     double pointSize = 8.25;
     bool bold = false;
     bool italic = false;
-    bool serif = false;  // Times New Roman, else MS Sans Serif
-    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
-    std::optional<QColor> background;  // none: the screen's colour
-    std::optional<QColor> foreground;
+    Face face = Face::Sans;
+    HAlign align = HAlign::Left;
+    VAlign verticalAlign = VAlign::Centre;
+    std::optional<Rgb> background;  // none: the screen's colour
+    std::optional<Rgb> foreground;
     bool underline = false;
     bool fullWidth = false;  // spans the screen's whole width, however wide
     bool wordWrap = false;   // wraps its text within its width
     bool autoSize = false;   // its size follows its text; its top left corner stays
 };
 
-inline ControlLayout Place(const char* name, QRect geometry) {
+inline ControlLayout Place(const char* name, Rect geometry) {
     ControlLayout layout;
     layout.name = name;
     layout.geometry = geometry;
@@ -38,20 +60,15 @@ inline ControlLayout Place(const char* name, QRect geometry) {
 // How a screen looks. Controls are created, stacked and reached with the Tab
 // key in the order of this list.
 struct ScreenLayout {
-    QColor background;
+    Rgb background;
     bool maximised = true;
-    QSize size;              // for a screen that does not open maximised
-    bool fixedSize = false;  // the student cannot resize it
+    std::optional<Size> size;  // for a screen that does not open maximised
+    bool fixedSize = false;    // the student cannot resize it
     std::vector<ControlLayout> controls;
 };
 
 // The layout of a screen by name, or nullptr for a screen with none.
 const ScreenLayout* LayoutFor(std::string_view screen);
-
-// The two faces the screens use: Times New Roman and MS Sans Serif, or the
-// first installed face of their metric twins (Liberation, then DejaVu).
-QStringList SansFamilies();
-QStringList SerifFamilies();
 
 // One layout per screen, each defined beside the screen's model.
 const ScreenLayout& WelcomeLayout();
@@ -64,4 +81,4 @@ const ScreenLayout& SolutionsInfoLayout();
 const ScreenLayout& GeneralInfoLayout();
 const ScreenLayout& AboutLayout();
 
-}  // namespace quillfen::qt
+}  // namespace quillfen

@@ -1,19 +1,19 @@
-#include "shell/qt/screen_layout.h"
+#include "shell/screen_layout.h"
 
-namespace quillfen::qt {
+namespace quillfen {
 
 const ScreenLayout& WelcomeLayout() {
-    static const QColor colour(192, 255, 255);
+    static constexpr Rgb colour{192, 255, 255};
     static const ScreenLayout layout = [] {
         ScreenLayout l;
         l.background = colour;
         auto title = [](const char* name, int top, int height, double size) {
-            ControlLayout c = Place(name, QRect(0, top, 800, height));
+            ControlLayout c = Place(name, Rect{0, top, 800, height});
             c.pointSize = size;
             c.bold = true;
             c.italic = true;
-            c.serif = true;
-            c.alignment = Qt::AlignCenter;
+            c.face = Face::Serif;
+            c.align = HAlign::Centre;
             c.fullWidth = true;
             return c;
         };
@@ -24,4 +24,4 @@ const ScreenLayout& WelcomeLayout() {
     return layout;
 }
 
-}  // namespace quillfen::qt
+}  // namespace quillfen
