@@ -477,21 +477,8 @@ std::optional<std::string> Player::Expectation(const std::string& command,
 
 std::optional<std::string> Player::ExpectState(const std::string& field, const Token& value) const {
     const DrillState& s = program_.TheDrill().State();
-    const std::map<std::string, double> numbers = {
-        {"ValueA", s.ValueA},
-        {"ValueB", s.ValueB},
-        {"ValueC", s.ValueC},
-        {"ExpectedAnswer1", s.ExpectedAnswer1},
-        {"ExpectedAnswer2", s.ExpectedAnswer2},
-        {"ExpectedAnswer3", s.ExpectedAnswer3},
-        {"ExpectedAnswer4", s.ExpectedAnswer4},
-        {"RightCount", s.RightCount},
-        {"WrongCount", s.WrongCount},
-        {"TotalCount", s.TotalCount},
-        {"PercentRight", s.PercentRight},
-        {"RangeMax", s.RangeMax},
-        {"SnapValue", s.SnapValue},
-    };
+    std::map<std::string, double> numbers;
+    for (const auto& [name, number] : NumericFields(s)) numbers[name] = number;
     const std::map<std::string, std::string> texts = {{"LeftSign", s.LeftSign},
                                                       {"RightSign", s.RightSign}};
     if (const auto number = numbers.find(field); number != numbers.end()) {
