@@ -29,3 +29,7 @@ ctest --test-dir build-sanitize --output-on-failure --parallel "$jobs"
 
 echo "== fuzz"
 scripts/fuzz.sh 30
+
+# The browser edition: its own block, in one script.
+echo "== web"
+scripts/web-check.sh

@@ -17,7 +17,8 @@ const types = {
 };
 
 // A static server of a folder, as any web server would host the site.
-function serve(folder) {
+// onServe(file) hears of every file served.
+function serve(folder, onServe = () => {}) {
     const server = http.createServer((request, response) => {
         let file = decodeURIComponent(new URL(request.url, 'http://x').pathname);
         if (file.endsWith('/')) file += 'index.html';
@@ -27,6 +28,7 @@ function serve(folder) {
             return;
         }
         const body = fs.readFileSync(full);
+        onServe(full);
         response.writeHead(200, { 'Content-Type': types[path.extname(full)] || 'application/octet-stream',
                                   'Content-Length': body.length, 'Cache-Control': 'no-cache' });
         response.end(body);

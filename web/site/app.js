@@ -269,7 +269,6 @@
 
     const sans = '"Liberation Sans", Arial, sans-serif';
     const serif = '"Liberation Serif", "Times New Roman", serif';
-    const groupInset = { x: 1, y: 8 };
 
     function createControl(view, control, placed) {
         const screen = view.screen.name;
@@ -333,23 +332,18 @@
         element.dataset.control = control.name;
         const parentView = control.group && view.controls.get(control.group);
         (parentView ? parentView.element : view.client).append(element);
-        if (placed) place(element, placed, !!parentView);
+        if (placed) place(element, placed, control.kind);
         else element.dataset.unplaced = '';
         view.controls.set(control.name, { element, input, kind: control.kind, placed });
     }
 
-    function place(element, placed, inGroup) {
+    function place(element, placed, kind) {
         const style = element.style;
-        const inset = inGroup ? groupInset : { x: 0, y: 0 };
-        const top = element.tagName === 'FIELDSET' ? placed.y + groupInset.y - 1 : placed.y - inset.y;
-        style.left = placed.fullWidth ? '0' : `${placed.x - inset.x}px`;
-        style.top = `${top}px`;
+        style.left = placed.fullWidth ? '0' : `${placed.x}px`;
+        style.top = `${placed.y}px`;
         if (placed.fullWidth) style.width = '100%';
         else if (!placed.autoSize) style.width = `${placed.width}px`;
-        if (!placed.autoSize) {
-            const height = element.tagName === 'FIELDSET' ? placed.height - groupInset.y + 1 : placed.height;
-            style.height = `${height}px`;
-        }
+        if (!placed.autoSize) style.height = `${placed.height}px`;
         style.fontFamily = placed.serif ? serif : sans;
         style.fontSize = `${(placed.pointSize * 4) / 3}px`;
         style.fontWeight = placed.bold ? 'bold' : 'normal';
@@ -357,6 +351,8 @@
         if (placed.underline) style.textDecoration = 'underline';
         if (placed.background) style.background = placed.background;
         if (placed.foreground) style.color = placed.foreground;
+        // Buttons centre their captions; option captions follow their button.
+        if (kind === 'button' || kind === 'option' || kind === 'group') return;
         style.textAlign = placed.align;
         style.justifyContent = { left: 'flex-start', center: 'center', right: 'flex-end' }[placed.align];
         style.alignItems = { start: 'flex-start', center: 'center', end: 'flex-end' }[placed.verticalAlign];

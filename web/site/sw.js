@@ -3,10 +3,13 @@
 // in the background for the next visit.
 'use strict';
 const cacheName = 'quillfen1-@VERSION@';
-const files = ['./', 'index.html', 'app.js', 'style.css', 'quillfen1.js', 'quillfen1.wasm', 'quillfen1.svg'];
+const files = ['./', 'app.js', 'style.css', 'quillfen1.js', 'quillfen1.wasm', 'quillfen1.svg'];
 
+// The page has just fetched these files: they are taken from the browser's
+// own cache rather than sent again.
 self.addEventListener('install', (event) => {
-    event.waitUntil(caches.open(cacheName).then((cache) => cache.addAll(files)).then(() => self.skipWaiting()));
+    const requests = files.map((file) => new Request(file, { cache: 'force-cache' }));
+    event.waitUntil(caches.open(cacheName).then((cache) => cache.addAll(requests)).then(() => self.skipWaiting()));
 });
 
 self.addEventListener('activate', (event) => {
