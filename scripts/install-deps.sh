@@ -15,9 +15,9 @@ default_packages=(
     xvfb xauth                # a virtual display for running the program without a desktop
     xdotool imagemagick       # the smoke test's real input events and screen reading
     desktop-file-utils appstream  # validating the desktop entry and the metainfo
-    # The browser edition: the WebAssembly toolchain, node and npm for its
-    # tests and tools, and the browser they drive.
-    emscripten nodejs npm chromium
+    # The browser edition: the WebAssembly toolchain, node for its tests and
+    # tools, and the browser they drive (npm: see scripts/web-check.sh).
+    emscripten nodejs chromium
 )
 if [ $# -gt 0 ]; then packages=("$@"); else packages=("${default_packages[@]}"); fi
 

@@ -6,7 +6,9 @@
 # natively, and replays every scenario file through the page in Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh emscripten chromium nodejs npm
+scripts/install-deps.sh emscripten chromium nodejs
+# Debian's nodejs comes without npm; other builds of node bring their own.
+command -v npm >/dev/null || scripts/install-deps.sh npm
 export NODE_PATH=/usr/share/nodejs PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1
 jobs=$(nproc)
 
