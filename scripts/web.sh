@@ -34,6 +34,7 @@ def script(text):
     assert '</script' not in text.lower()
     return '<script>' + text + '</script>'
 page = page.replace('<link rel="stylesheet" href="style.css">', '<style>' + read(f'{site}/style.css') + '</style>')
+page = page.replace('<link rel="preload" href="quillfen1.wasm" as="fetch" type="application/wasm" crossorigin>\n', '')
 page = page.replace('href="quillfen1.svg"', f'href="{icon}"')
 page = page.replace('<script src="quillfen1.js"></script>',
                     script(f'window.quillfenIcon = "{icon}";') + script(read(module)))
