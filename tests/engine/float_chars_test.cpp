@@ -19,7 +19,12 @@ namespace {
 
 #if QUILLFEN_LIBRARY_FLOAT_CHARCONV
 
+// Fewer under the sanitizers, where every conversion is many times slower.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kValues = 50'000;
+#else
 constexpr int kValues = 400'000;
+#endif
 
 std::string Show(const Decimal& decimal) {
     return decimal.digits + "e" + std::to_string(decimal.exponent);
