@@ -1,6 +1,5 @@
 // Keeps the page working offline: every file of the site is kept at the
-// first visit and served from here afterwards, while a fresh copy is fetched
-// in the background for the next visit.
+// first visit and served from here afterwards.
 'use strict';
 const cacheName = 'quillfen1-@VERSION@';
 const files = ['./', 'app.js', 'style.css', 'quillfen1.js', 'quillfen1.wasm', 'quillfen1.svg'];
@@ -18,20 +17,11 @@ self.addEventListener('activate', (event) => {
         .then(() => self.clients.claim()));
 });
 
+// Kept files straight from the cache. A new build has a new sw.js (its cache
+// name holds the build's hash), which the browser finds on its own and which
+// keeps the new files in a new cache.
 self.addEventListener('fetch', (event) => {
     if (event.request.method !== 'GET') return;
-    event.respondWith(caches.open(cacheName).then(async (cache) => {
-        const kept = await cache.match(event.request, { ignoreSearch: true });
-        const fresh = fetch(event.request).then((response) => {
-            if (response.ok && new URL(event.request.url).origin === location.origin) {
-                cache.put(event.request, response.clone());
-            }
-            return response;
-        });
-        if (kept) {
-            event.waitUntil(fresh.catch(() => {}));
-            return kept;
-        }
-        return fresh;
-    }));
+    event.respondWith(caches.match(event.request, { ignoreSearch: true, cacheName })
+        .then((kept) => kept || fetch(event.request)));
 });
