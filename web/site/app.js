@@ -158,22 +158,22 @@
     function renderMenu() {
         if (menuOwner === state.menuOwner) return;
         menuOwner = state.menuOwner;
-        menu.replaceChildren(...state.menu.map((item) => menuItem(item, true)));
+        menu.replaceChildren(...state.menu.map(menuItem));
     }
 
-    function menuItem(item, top) {
+    function menuItem(item) {
         const li = document.createElement('li');
         li.role = 'none';
         const button = document.createElement('button');
         button.textContent = item.caption;
         button.dataset.menu = item.name;
-        button.role = top ? 'menuitem' : 'menuitem';
+        button.role = 'menuitem';
         li.append(button);
         if (item.children.length) {
             const list = document.createElement('ul');
             list.role = 'menu';
             list.hidden = true;
-            list.append(...item.children.map((child) => menuItem(child, false)));
+            list.append(...item.children.map(menuItem));
             li.append(list);
             button.ariaHasPopup = 'menu';
             button.ariaExpanded = 'false';
