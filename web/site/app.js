@@ -439,25 +439,31 @@
 
     function spoken() {
         const view = views.get(state && state.active);
-        if (!view) return { equation: '', answer: '', score: '' };
-        const visible = (name) => {
+        if (!view) return { equation: '', answer: '', score: '', rightAnswer: '' };
+        const textOf = (name, shownOnly) => {
             const control = view.screen.controls.find((c) => c.name === name);
-            return control && control.visible ? control.text.trim() : '';
+            return control && (control.visible || !shownOnly) ? control.text.trim() : '';
         };
+        const visible = (name) => textOf(name, true);
         const equation = [...view.controls.entries()]
             .filter(([name, shown]) => shown.kind === 'label' && shown.placed && !shown.placed.wordWrap &&
                 shown.placed.pointSize >= 13 && shown.placed.y < 190 && !answerRows.includes(name))
             .sort(([, a], [, b]) => a.placed.x - b.placed.x || a.placed.y - b.placed.y)
             .map(([name]) => visible(name)).filter(Boolean).join(' ');
         const join = (names) => names.map(visible).filter(Boolean).join(' ').replace(/\s+/g, ' ');
-        return { equation: equation.replace(/\s+/g, ' '), answer: join(answerRows), score: join(scoreRows) };
+        // The right answer is written into its row when an answer is judged,
+        // whether the row is shown or not.
+        const rightAnswer = answerRows.map((name) => textOf(name, false)).filter(Boolean).join(' ');
+        return { equation: equation.replace(/\s+/g, ' '), answer: join(answerRows), score: join(scoreRows),
+            rightAnswer: rightAnswer.replace(/\s+/g, ' ') };
     }
 
     function announce(before, after, judgements) {
         const parts = [];
         if (after.equation && after.equation !== before.equation) parts.push(`Equation: ${after.equation}.`);
         parts.push(...judgements.filter(Boolean).map((text) => `${text}.`));
-        if (after.answer && (after.answer !== before.answer || judgements.length)) parts.push(`${after.answer}.`);
+        if (judgements.length && after.rightAnswer) parts.push(`${after.rightAnswer}.`);
+        else if (after.answer && after.answer !== before.answer) parts.push(`${after.answer}.`);
         if (after.score && after.score !== before.score) parts.push(`Score: ${after.score}.`);
         if (parts.length) announcer.textContent = parts.join(' ');
     }
