@@ -35,5 +35,5 @@ fi
 echo "== web: scenario files through Chromium"
 tools/web/play-scenarios tests/scenarios/*.scn
 
-echo "== web: offline after one visit, and the single file from disk"
-tools/web/check-offline
+echo "== web: keyboard, announcements, offline, single file"
+tools/web/check-page
