@@ -41,3 +41,7 @@ echo "== windows"
 # The toolkit-free code cross-built with MinGW-w64, its tests and every
 # scenario file run under Wine, the about box against Wine's registry.
 scripts/windows-check.sh build-windows
+
+# The browser edition: its own block, in one script.
+echo "== web"
+scripts/web-check.sh

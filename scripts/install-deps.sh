@@ -21,6 +21,9 @@ default_packages=(
     g++-mingw-w64-x86-64 mingw-w64 googletest wine64 wine  # the Windows build, tested under Wine
     at-spi2-core python3-pyatspi dbus-x11  # the screen-reader test: the accessibility
                               # bus and an AT-SPI client (openbox above is its window manager)
+    # The browser edition: the WebAssembly toolchain, node for its tests and
+    # tools, and the browser they drive (npm: see scripts/web-check.sh).
+    emscripten nodejs chromium
 )
 if [ $# -gt 0 ]; then packages=("$@"); else packages=("${default_packages[@]}"); fi
 

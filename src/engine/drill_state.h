@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <string>
+#include <utility>
 
 namespace quillfen {
 
@@ -25,5 +27,22 @@ struct DrillState {
     int RangeMax = 0;
     double SnapValue = 0;
 };
+
+// The numeric fields by name, for tools that show or compare the state.
+inline std::array<std::pair<const char*, double>, 13> NumericFields(const DrillState& s) {
+    return {{{"ValueA", s.ValueA},
+             {"ValueB", s.ValueB},
+             {"ValueC", s.ValueC},
+             {"ExpectedAnswer1", s.ExpectedAnswer1},
+             {"ExpectedAnswer2", s.ExpectedAnswer2},
+             {"ExpectedAnswer3", s.ExpectedAnswer3},
+             {"ExpectedAnswer4", s.ExpectedAnswer4},
+             {"RightCount", s.RightCount},
+             {"WrongCount", s.WrongCount},
+             {"TotalCount", s.TotalCount},
+             {"PercentRight", s.PercentRight},
+             {"RangeMax", s.RangeMax},
+             {"SnapValue", s.SnapValue}}};
+}
 
 }  // namespace quillfen

@@ -1,9 +1,10 @@
 #include "engine/number_text.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <string>
+
+#include "engine/float_chars.h"
 
 namespace quillfen {
 namespace {
@@ -15,14 +16,10 @@ constexpr int kSmallestFixedExponent = -4;
 constexpr int kLargestFixedExponent = kSignificantDigits - 1;
 
 std::string Unsigned(double magnitude) {
-    // "d.dddddddddddddde+XX": 15 significant digits, rounded, in any locale.
-    char buffer[40];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                      std::chars_format::scientific, kSignificantDigits - 1);
-    const std::string scientific(buffer, result.ptr);
-    const auto e = scientific.find('e');
-    std::string digits = scientific.substr(0, 1) + scientific.substr(2, e - 2);
-    const int exponent = std::atoi(scientific.c_str() + e + 1);
+    // 15 significant digits, rounded, in any locale.
+    const float_chars::Decimal rounded = float_chars::RoundToDigits(magnitude, kSignificantDigits);
+    std::string digits = rounded.digits;
+    const int exponent = rounded.exponent;
     while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
 
     if (exponent < kSmallestFixedExponent || exponent > kLargestFixedExponent) {
@@ -71,7 +68,7 @@ double TextToNumber(std::string_view text) {
     for (char c : text)
         if (!Ignored(c)) clean += c;
 
-    // Collect the longest prefix that forms a number, in the form from_chars reads.
+    // Collect the longest prefix that forms a number, in the form ReadNumber takes.
     std::string number;
     size_t i = 0;
     if (i < clean.size() && (clean[i] == '+' || clean[i] == '-')) {
@@ -102,10 +99,9 @@ double TextToNumber(std::string_view text) {
         if (j > firstDigit) number += exponent;
     }
 
-    double value = 0;
-    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (result.ec != std::errc{} || !std::isfinite(value)) return 0;
-    return value + 0.0;  // no negative zero
+    const float_chars::Reading value = float_chars::ReadNumber(number);
+    if (!value) return 0;
+    return *value + 0.0;  // no negative zero
 }
 
 }  // namespace quillfen

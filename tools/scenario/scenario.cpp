@@ -11,6 +11,7 @@
 #include <variant>
 
 #include "engine/drill.h"
+#include "engine/float_chars.h"
 #include "help/system_access.h"
 #include "program/program.h"
 #include "shell/app_info.h"
@@ -89,14 +90,30 @@ std::optional<std::string> Tokenize(const std::string& line, std::vector<Token>&
     return std::nullopt;
 }
 
+// A whole word in decimal form: [+|-]DIGITS[.DIGITS][e[+|-]DIGITS], or with
+// the digits after the point only.
 std::optional<double> ParseNumber(const std::string& text) {
     std::string_view view = text;
     if (!view.empty() && view.front() == '+') view.remove_prefix(1);
-    double value = 0;
-    const auto result = std::from_chars(view.data(), view.data() + view.size(), value);
-    if (result.ec != std::errc{} || result.ptr != view.data() + view.size() || view.empty())
-        return std::nullopt;
-    return value;
+    size_t i = !view.empty() && view.front() == '-' ? 1 : 0;
+    auto digits = [&] {
+        const size_t start = i;
+        while (i < view.size() && view[i] >= '0' && view[i] <= '9') ++i;
+        return i > start;
+    };
+    bool mantissa = digits();
+    if (i < view.size() && view[i] == '.') {
+        ++i;
+        mantissa = digits() || mantissa;
+    }
+    if (!mantissa) return std::nullopt;
+    if (i < view.size() && (view[i] == 'e' || view[i] == 'E')) {
+        ++i;
+        if (i < view.size() && (view[i] == '+' || view[i] == '-')) ++i;
+        if (!digits()) return std::nullopt;
+    }
+    if (i != view.size()) return std::nullopt;
+    return float_chars::ReadNumber(view);
 }
 
 std::optional<std::uint32_t> ParseDword(const std::string& text) {
@@ -460,21 +477,8 @@ std::optional<std::string> Player::Expectation(const std::string& command,
 
 std::optional<std::string> Player::ExpectState(const std::string& field, const Token& value) const {
     const DrillState& s = program_.TheDrill().State();
-    const std::map<std::string, double> numbers = {
-        {"ValueA", s.ValueA},
-        {"ValueB", s.ValueB},
-        {"ValueC", s.ValueC},
-        {"ExpectedAnswer1", s.ExpectedAnswer1},
-        {"ExpectedAnswer2", s.ExpectedAnswer2},
-        {"ExpectedAnswer3", s.ExpectedAnswer3},
-        {"ExpectedAnswer4", s.ExpectedAnswer4},
-        {"RightCount", s.RightCount},
-        {"WrongCount", s.WrongCount},
-        {"TotalCount", s.TotalCount},
-        {"PercentRight", s.PercentRight},
-        {"RangeMax", s.RangeMax},
-        {"SnapValue", s.SnapValue},
-    };
+    std::map<std::string, double> numbers;
+    for (const auto& [name, number] : NumericFields(s)) numbers[name] = number;
     const std::map<std::string, std::string> texts = {{"LeftSign", s.LeftSign},
                                                       {"RightSign", s.RightSign}};
     if (const auto number = numbers.find(field); number != numbers.end()) {

@@ -1,0 +1,364 @@
+// The program's models as the browser page sees them: a plain C interface of
+// the student's actions, and the state of every open screen, the layout
+// tables and the host's requests as JSON texts.
+#include <emscripten/emscripten.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <random>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/drill.h"
+#include "help/system_access.h"
+#include "program/program.h"
+#include "shell/app_info.h"
+#include "shell/host.h"
+#include "shell/screen_layout.h"
+
+namespace quillfen::web {
+namespace {
+
+// ---------------------------------------------------------------- JSON text
+
+class Json {
+public:
+    // Values: after a key, or one after another in an array.
+    Json& Raw(std::string_view text) {
+        out_ += text;
+        first_ = false;
+        return *this;
+    }
+    Json& String(std::string_view text) {
+        out_ += '"';
+        for (char c : text) {
+            const auto byte = static_cast<unsigned char>(c);
+            if (c == '"' || c == '\\') {
+                out_ += '\\';
+                out_ += c;
+            } else if (byte < 0x20) {
+                char escaped[8];
+                std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
+                out_ += escaped;
+            } else {
+                out_ += c;
+            }
+        }
+        out_ += '"';
+        first_ = false;
+        return *this;
+    }
+    // A double written so that the page reads back the very same value.
+    Json& Number(double value) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.17g", value);
+        return Raw(text);
+    }
+    Json& Key(std::string_view key) {
+        Separate();
+        String(key);
+        out_ += ':';
+        first_ = true;  // the value follows without a comma
+        return *this;
+    }
+    Json& Open(char bracket) {
+        Separate();
+        out_ += bracket;
+        first_ = true;
+        return *this;
+    }
+    Json& Close(char bracket) {
+        out_ += bracket;
+        first_ = false;
+        return *this;
+    }
+    Json& Bool(bool value) { return Raw(value ? "true" : "false"); }
+    const char* Text() const { return out_.c_str(); }
+
+private:
+    void Separate() {
+        if (!first_) out_ += ',';
+        first_ = false;
+    }
+    std::string out_;
+    bool first_ = true;
+};
+
+// ---------------------------------------------------------------- the host
+
+// The host's requests are kept, in order, until the page takes them: the
+// page shows each message box and waits for its OK before it goes on to the
+// next request.
+class PageHost final : public Host {
+public:
+    struct Request {
+        const char* kind;
+        std::string text;
+        std::string title;
+    };
+
+    void ShowMessage(const MessageBox& box) override {
+        requests_.push_back({"message", box.text, box.title});
+    }
+    void Beep() override { requests_.push_back({"beep", {}, {}}); }
+    // A browser starts no program; a test page may stand in for one.
+    bool StartProgram(const std::string& commandLine) override {
+        if (!programsStart_) return false;
+        requests_.push_back({"start", commandLine, {}});
+        return true;
+    }
+    // A program given as separate arguments reads as its words joined by blanks.
+    bool StartArguments(const std::vector<std::string>& arguments) override {
+        std::string joined;
+        for (size_t i = 0; i < arguments.size(); ++i) joined += (i ? " " : "") + arguments[i];
+        return StartProgram(joined);
+    }
+    void OpenLink(const std::string& target) override { requests_.push_back({"link", target, {}}); }
+
+    void SetProgramsStart(bool start) { programsStart_ = start; }
+    std::vector<Request> Take() { return std::exchange(requests_, {}); }
+
+private:
+    std::vector<Request> requests_;
+    bool programsStart_ = false;
+};
+
+struct Session {
+    PageHost host;
+    // Built-in settings, an empty registry and no files: the page reads no file.
+    Program program{host, std::random_device{}()};
+};
+
+std::unique_ptr<Session> session;
+Json reply;
+
+const char* Answer(Json json) {
+    reply = std::move(json);
+    return reply.Text();
+}
+
+Program& TheProgram() {
+    if (!session) {
+        session = std::make_unique<Session>();
+        session->program.Window().StartUp();
+    }
+    return session->program;
+}
+
+MainWindow& Window() {
+    return TheProgram().Window();
+}
+
+const char* KindName(ControlKind kind) {
+    switch (kind) {
+        case ControlKind::Label: return "label";
+        case ControlKind::TextField: return "text";
+        case ControlKind::Button: return "button";
+        case ControlKind::Option: return "option";
+        case ControlKind::Group: return "group";
+        case ControlKind::Line: return "line";
+        case ControlKind::LinkLabel: return "link";
+        case ControlKind::Picture: return "picture";
+    }
+    return "label";
+}
+
+void WriteMenu(Json& json, const std::vector<MenuItem>& items) {
+    json.Open('[');
+    for (const MenuItem& item : items) {
+        json.Open('{');
+        json.Key("name").String(item.name);
+        json.Key("caption").String(item.caption);
+        json.Key("children");
+        WriteMenu(json, item.children);
+        json.Close('}');
+    }
+    json.Close(']');
+}
+
+void WriteScreen(Json& json, const Form& form) {
+    json.Open('{');
+    json.Key("name").String(form.Name());
+    // Tells a screen opened anew from the one it replaces.
+    json.Key("id").Number(static_cast<double>(reinterpret_cast<std::uintptr_t>(&form)));
+    json.Key("caption").String(form.Caption());
+    json.Key("closable").Bool(form.HasCloseControl());
+    json.Key("focus").String(form.Focus());
+    json.Key("controls").Open('[');
+    for (const Control& control : form.Controls()) {
+        json.Open('{');
+        json.Key("name").String(control.name);
+        json.Key("kind").String(KindName(control.kind));
+        json.Key("text").String(control.text);
+        json.Key("visible").Bool(control.visible);
+        json.Key("enabled").Bool(control.enabled);
+        json.Key("checked").Bool(control.checked);
+        json.Key("group").String(control.group);
+        json.Close('}');
+    }
+    json.Close(']');
+    json.Close('}');
+}
+
+void WriteColour(Json& json, const Rgb& colour) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", colour.r, colour.g, colour.b);
+    json.String(text);
+}
+
+const char* AlignName(HAlign align) {
+    return align == HAlign::Left ? "left" : align == HAlign::Centre ? "center" : "right";
+}
+
+const char* VerticalName(VAlign align) {
+    return align == VAlign::Top ? "start" : align == VAlign::Centre ? "center" : "end";
+}
+
+void WriteControlLayout(Json& json, const ControlLayout& c) {
+    json.Open('{');
+    json.Key("name").String(c.name);
+    json.Key("x").Number(c.geometry.x);
+    json.Key("y").Number(c.geometry.y);
+    json.Key("width").Number(c.geometry.width);
+    json.Key("height").Number(c.geometry.height);
+    json.Key("pointSize").Number(c.pointSize);
+    json.Key("bold").Bool(c.bold);
+    json.Key("italic").Bool(c.italic);
+    json.Key("serif").Bool(c.face == Face::Serif);
+    json.Key("align").String(AlignName(c.align));
+    json.Key("verticalAlign").String(VerticalName(c.verticalAlign));
+    if (c.background) WriteColour(json.Key("background"), *c.background);
+    if (c.foreground) WriteColour(json.Key("foreground"), *c.foreground);
+    json.Key("underline").Bool(c.underline);
+    json.Key("fullWidth").Bool(c.fullWidth);
+    json.Key("wordWrap").Bool(c.wordWrap);
+    json.Key("autoSize").Bool(c.autoSize);
+    json.Close('}');
+}
+
+}  // namespace
+}  // namespace quillfen::web
+
+using namespace quillfen;
+using namespace quillfen::web;
+
+extern "C" {
+
+// Everything the page shows, and the host's requests since the last call.
+EMSCRIPTEN_KEEPALIVE const char* qf_state() {
+    MainWindow& window = Window();
+    Json json;
+    json.Open('{');
+    json.Key("running").Bool(window.Running());
+    json.Key("caption").String(window.Caption());
+    const Form* owner = window.ShownMenuOwner();
+    json.Key("menuOwner").String(owner ? owner->Name() : "");
+    json.Key("menu");
+    WriteMenu(json, window.ShownMenu());
+    const Form* active = window.Flow().Active();
+    json.Key("active").String(active ? active->Name() : "");
+    json.Key("screens").Open('[');
+    for (const Form* form : window.Flow().Screens()) WriteScreen(json, *form);
+    json.Close(']');
+    json.Key("requests").Open('[');
+    for (const PageHost::Request& request : session->host.Take()) {
+        json.Open('{');
+        json.Key("kind").String(request.kind);
+        json.Key("text").String(request.text);
+        json.Key("title").String(request.title);
+        json.Close('}');
+    }
+    json.Close(']');
+    json.Close('}');
+    return Answer(std::move(json));
+}
+
+// The layout of a screen, or null for one without.
+EMSCRIPTEN_KEEPALIVE const char* qf_layout(const char* screen) {
+    Json json;
+    const ScreenLayout* layout = LayoutFor(screen);
+    if (!layout) return Answer(std::move(json.Raw("null")));
+    json.Open('{');
+    WriteColour(json.Key("background"), layout->background);
+    json.Key("maximised").Bool(layout->maximised);
+    if (layout->size) {
+        json.Key("width").Number(layout->size->width);
+        json.Key("height").Number(layout->size->height);
+    }
+    json.Key("fixedSize").Bool(layout->fixedSize);
+    json.Key("controls").Open('[');
+    for (const ControlLayout& control : layout->controls) WriteControlLayout(json, control);
+    json.Close(']');
+    json.Close('}');
+    return Answer(std::move(json));
+}
+
+// The student's actions; each gives 0 when the student could not have done it.
+EMSCRIPTEN_KEEPALIVE int qf_menu(const char* name) {
+    return Window().MenuCommand(name);
+}
+EMSCRIPTEN_KEEPALIVE int qf_click(const char* screen, const char* control) {
+    return Window().Click(screen, control);
+}
+EMSCRIPTEN_KEEPALIVE int qf_type(const char* screen, const char* control, const char* text) {
+    return Window().Type(screen, control, text);
+}
+EMSCRIPTEN_KEEPALIVE int qf_key(int enter) {
+    return enter ? Window().KeyEnter() : Window().KeyEscape();
+}
+EMSCRIPTEN_KEEPALIVE int qf_close(const char* screen) {
+    if (std::string_view(screen) == kMainWindow) {
+        Window().Close();
+        return 1;
+    }
+    return Window().CloseByControl(screen);
+}
+EMSCRIPTEN_KEEPALIVE int qf_activate(const char* screen) {
+    return Window().Activate(screen);
+}
+EMSCRIPTEN_KEEPALIVE void qf_focus(const char* screen, const char* control) {
+    Window().NoteFocus(screen, control);
+}
+
+// For tests of the page only: a fresh program whose draws, registry and files
+// a test decides, and whose program starts are handed to the page.
+EMSCRIPTEN_KEEPALIVE void qf_test_restart() {
+    session = std::make_unique<Session>();
+    session->host.SetProgramsStart(true);
+    session->program.Window().StartUp();
+}
+EMSCRIPTEN_KEEPALIVE void qf_test_random(double value) {
+    TheProgram().QueueRandom(value);
+}
+// A string value holds data's bytes as they are; a DWORD value the decimal
+// number of data as four bytes, low byte first.
+EMSCRIPTEN_KEEPALIVE void qf_test_registry(const char* key, const char* value, int dword,
+                                           const char* data, int length) {
+    std::string bytes(data, static_cast<size_t>(length));
+    if (dword) {
+        const auto number = static_cast<std::uint32_t>(std::strtoul(bytes.c_str(), nullptr, 10));
+        bytes.clear();
+        for (int i = 0; i < 4; ++i) bytes += static_cast<char>((number >> (8 * i)) & 0xFF);
+    }
+    TheProgram().TestRegistry()->Set(key, value, dword ? Registry::kDword : Registry::kString,
+                                     bytes);
+}
+EMSCRIPTEN_KEEPALIVE void qf_test_file(const char* path) {
+    TheProgram().TestFiles()->Add(path);
+}
+EMSCRIPTEN_KEEPALIVE const char* qf_test_drill() {
+    const DrillState& s = TheProgram().TheDrill().State();
+    Json json;
+    json.Open('{');
+    for (const auto& [name, value] : NumericFields(s)) json.Key(name).Number(value);
+    json.Key("LeftSign").String(s.LeftSign);
+    json.Key("RightSign").String(s.RightSign);
+    json.Close('}');
+    return Answer(std::move(json));
+}
+
+}  // extern "C"

@@ -1,0 +1,11 @@
+# Settings of the WebAssembly build. The about screen relies on exceptions,
+# so every unit, GoogleTest's included, is built with WebAssembly exceptions.
+set(QUILLFEN_WITH_QT OFF CACHE BOOL "" FORCE)
+string(APPEND CMAKE_CXX_FLAGS " -fwasm-exceptions")
+string(APPEND CMAKE_EXE_LINKER_FLAGS " -fwasm-exceptions -sALLOW_MEMORY_GROWTH=1")
+
+# Tests and the scenario runner run under node, with the real file system;
+# their directories add these link options.
+set(QUILLFEN_NODE_LINK_OPTIONS -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sENVIRONMENT=node)
+find_program(QUILLFEN_NODE node REQUIRED)
+set(CMAKE_CROSSCOMPILING_EMULATOR "${QUILLFEN_NODE};--no-experimental-fetch;--stack-size=8192")

@@ -1,0 +1,562 @@
+// The page of Quillfen 1: one generic binder that shows every open screen of
+// the models as HTML, from the shared layout tables, and hands the student's
+// clicks, typing and keys back to the models.
+'use strict';
+
+(() => {
+    // Only the scenario player sets this, before the page loads.
+    const testHook = window.__quillfenTestHook || null;
+    const area = document.getElementById('area');
+    const menu = document.getElementById('menu');
+    const childControls = document.getElementById('child-controls');
+    const dialog = document.getElementById('message');
+    const announcer = document.getElementById('announcer');
+    const root = document.documentElement;
+
+    let module = null;
+    let state = null;
+    let busy = false;
+    let menuOwner = null;
+    const views = new Map(); // screen name -> its window
+    const layouts = new Map();
+
+    // ------------------------------------------------------------ the bridge
+
+    const call = (name, returns, types, args) => module.ccall(name, returns, types, args);
+    const json = (name, types = [], args = []) => JSON.parse(call(name, 'string', types, args));
+    const bridge = {
+        menu: (name) => call('qf_menu', 'number', ['string'], [name]),
+        click: (screen, control) => call('qf_click', 'number', ['string', 'string'], [screen, control]),
+        type: (screen, control, text) =>
+            call('qf_type', 'number', ['string', 'string', 'string'], [screen, control, text]),
+        key: (enter) => call('qf_key', 'number', ['number'], [enter ? 1 : 0]),
+        close: (screen) => call('qf_close', 'number', ['string'], [screen]),
+        activate: (screen) => call('qf_activate', 'number', ['string'], [screen]),
+        focus: (screen, control) => call('qf_focus', null, ['string', 'string'], [screen, control]),
+    };
+
+    function layoutOf(screen) {
+        if (!layouts.has(screen)) layouts.set(screen, json('qf_layout', ['string'], [screen]));
+        return layouts.get(screen);
+    }
+
+    // ------------------------------------------------------------ actions
+
+    // Every action of the student goes through here: the model acts, the page
+    // shows the new state, then plays the host's requests in order (a message
+    // box waits for its OK before the next request).
+    async function act(action) {
+        if (busy || !module) return;
+        busy = true;
+        root.dataset.idle = 'no';
+        try {
+            const before = spoken();
+            action();
+            const requests = refresh();
+            const judgements = [];
+            for (const request of requests) {
+                if (request.kind === 'message') {
+                    judgements.push(request.text.trim());
+                    await showMessage(request.title, request.text);
+                } else if (request.kind === 'beep') {
+                    beep();
+                } else if (request.kind === 'link') {
+                    window.open(request.text, '_blank', 'noopener');
+                } else if (request.kind === 'start' && testHook) {
+                    testHook.startProgram(request.text);
+                }
+            }
+            announce(before, spoken(), judgements);
+            focusModel(true);
+        } finally {
+            busy = false;
+            root.dataset.idle = 'yes';
+        }
+    }
+
+    function showMessage(title, text) {
+        document.getElementById('message-title').textContent = title;
+        document.getElementById('message-text').textContent = text.replace(/\r\n/g, '\n');
+        dialog.showModal();
+        document.getElementById('message-ok').focus();
+        return new Promise((resolve) => dialog.addEventListener('close', resolve, { once: true }));
+    }
+
+    let audio = null;
+    function beep() {
+        try {
+            audio = audio || new AudioContext();
+            const tone = audio.createOscillator();
+            const gain = audio.createGain();
+            tone.frequency.value = 880;
+            gain.gain.value = 0.15;
+            tone.connect(gain).connect(audio.destination);
+            tone.start();
+            tone.stop(audio.currentTime + 0.15);
+        } catch (error) {
+            // A page without sound stays silent.
+        }
+    }
+
+    // ------------------------------------------------------------ showing
+
+    function refresh() {
+        state = json('qf_state');
+        render();
+        return state.requests;
+    }
+
+    function render() {
+        const ended = !state.running;
+        document.getElementById('main').hidden = ended;
+        document.getElementById('ended').hidden = !ended;
+        if (ended) {
+            for (const view of views.values()) view.element.remove();
+            views.clear();
+            document.title = state.caption;
+            return;
+        }
+        document.getElementById('main').ariaLabel = state.caption;
+        renderMenu();
+        const open = new Map(state.screens.map((screen) => [screen.name, screen]));
+        for (const [name, view] of views) {
+            const screen = open.get(name);
+            if (!screen || screen.id !== view.id) {
+                view.element.remove();
+                views.delete(name);
+            }
+        }
+        let front = views.get(state.screens.length ? [...views.keys()].pop() : '');
+        state.screens.forEach((screen, order) => {
+            let view = views.get(screen.name);
+            if (!view) {
+                view = createWindow(screen, front);
+                views.set(screen.name, view);
+            }
+            front = view;
+            view.element.style.zIndex = String(order + 1);
+            view.element.classList.toggle('active', screen.name === state.active);
+            syncWindow(view, screen);
+        });
+        const active = views.get(state.active);
+        const maximised = active && active.maximised;
+        document.title = maximised && active.screen.caption
+            ? `${state.caption} - [${active.screen.caption}]` : state.caption;
+        childControls.replaceChildren();
+        if (maximised && active.screen.closable) {
+            const close = document.createElement('button');
+            close.textContent = '×';
+            close.title = close.ariaLabel = `Close ${active.screen.caption}`;
+            close.dataset.close = active.screen.name;
+            close.addEventListener('click', () => act(() => bridge.close(active.screen.name)));
+            childControls.append(close);
+        }
+        focusModel(false);
+    }
+
+    // The menu bar of the active screen in place of the main one.
+    function renderMenu() {
+        if (menuOwner === state.menuOwner) return;
+        menuOwner = state.menuOwner;
+        menu.replaceChildren(...state.menu.map(menuItem));
+    }
+
+    function menuItem(item) {
+        const li = document.createElement('li');
+        li.role = 'none';
+        const button = document.createElement('button');
+        button.textContent = item.caption;
+        button.dataset.menu = item.name;
+        button.role = 'menuitem';
+        li.append(button);
+        if (item.children.length) {
+            const list = document.createElement('ul');
+            list.role = 'menu';
+            list.hidden = true;
+            list.append(...item.children.map(menuItem));
+            li.append(list);
+            button.ariaHasPopup = 'menu';
+            button.ariaExpanded = 'false';
+            button.addEventListener('click', () => openDropDown(button, list.hidden));
+        } else {
+            button.addEventListener('click', () => {
+                closeDropDowns();
+                act(() => bridge.menu(item.name));
+            });
+        }
+        return li;
+    }
+
+    function openDropDown(button, open) {
+        closeDropDowns();
+        const list = button.nextElementSibling;
+        list.hidden = !open;
+        button.ariaExpanded = String(open);
+        if (open) list.querySelector('button').focus();
+    }
+
+    function closeDropDowns() {
+        for (const list of menu.querySelectorAll('ul[role="menu"]')) {
+            list.hidden = true;
+            list.previousElementSibling.ariaExpanded = 'false';
+        }
+    }
+    document.addEventListener('pointerdown', (event) => {
+        if (!menu.contains(event.target)) closeDropDowns();
+    });
+
+    function createWindow(screen, front) {
+        const layout = layoutOf(screen.name);
+        const element = document.createElement('section');
+        element.className = 'window';
+        element.dataset.screen = screen.name;
+        const titlebar = document.createElement('div');
+        titlebar.className = 'titlebar';
+        const caption = document.createElement('span');
+        caption.className = 'caption';
+        titlebar.append(caption);
+        if (screen.closable) {
+            const close = document.createElement('button');
+            close.textContent = '×';
+            close.dataset.close = screen.name;
+            close.addEventListener('click', () => act(() => bridge.close(screen.name)));
+            titlebar.append(close);
+        }
+        const client = document.createElement('div');
+        client.className = 'client';
+        element.append(titlebar, client);
+        // A screen of normal size opens maximised all the same while the screen
+        // in front is maximised; the about box keeps its fixed size.
+        const maximised = !layout || layout.maximised ||
+            (!!front && front.maximised && !layout.fixedSize);
+        element.classList.toggle('maximised', maximised);
+        if (layout) client.style.background = layout.background;
+        if (!maximised) {
+            const placed = [...views.values()].filter((view) => !view.maximised).length;
+            element.style.left = `${placed * 24}px`;
+            element.style.top = `${placed * 24}px`;
+            element.style.width = `${(layout.width || 600) + 2}px`;
+            element.style.height = `${(layout.height || 400) + 24}px`;
+        }
+        const view = { id: screen.id, screen, element, client, caption, maximised, controls: new Map(), focusShown: null };
+        const byName = new Map(screen.controls.map((control) => [control.name, control]));
+        const made = new Set();
+        for (const placed of layout ? layout.controls : []) {
+            if (byName.has(placed.name)) {
+                createControl(view, byName.get(placed.name), placed);
+                made.add(placed.name);
+            }
+        }
+        // Controls without a place are never shown, as on the desktop.
+        for (const control of screen.controls)
+            if (!made.has(control.name)) createControl(view, control, null);
+        element.addEventListener('pointerdown', () => activateFrom(view), true);
+        element.addEventListener('focusin', (event) => {
+            activateFrom(view);
+            const name = event.target.closest('[data-control]')?.dataset.control;
+            if (name && !busy && view.focusShown !== name && views.get(view.screen.name) === view) {
+                view.focusShown = name;
+                bridge.focus(view.screen.name, name);
+            }
+        });
+        area.append(element);
+        return view;
+    }
+
+    function activateFrom(view) {
+        if (state.active !== view.screen.name && !busy) act(() => bridge.activate(view.screen.name));
+    }
+
+    const sans = '"Liberation Sans", Arial, sans-serif';
+    const serif = '"Liberation Serif", "Times New Roman", serif';
+
+    function createControl(view, control, placed) {
+        const screen = view.screen.name;
+        let element;
+        let input = null;
+        switch (control.kind) {
+            case 'text':
+                element = input = document.createElement('input');
+                input.type = 'text';
+                input.autocomplete = 'off';
+                input.spellcheck = false;
+                input.ariaLabel = fieldLabel(control.name);
+                input.addEventListener('input', () => act(() => bridge.type(screen, control.name, input.value)));
+                break;
+            case 'button':
+                element = document.createElement('button');
+                element.type = 'button';
+                element.addEventListener('click', () => act(() => bridge.click(screen, control.name)));
+                break;
+            case 'option': {
+                element = document.createElement('label');
+                element.className = 'option';
+                input = document.createElement('input');
+                input.type = 'radio';
+                input.name = `${screen}.${control.group}`;
+                input.addEventListener('click', () => act(() => bridge.click(screen, control.name)));
+                element.append(input, document.createElement('span'));
+                break;
+            }
+            case 'group':
+                element = document.createElement('fieldset');
+                element.append(document.createElement('legend'));
+                break;
+            case 'link':
+                element = document.createElement('a');
+                element.className = 'link';
+                element.addEventListener('click', (event) => {
+                    event.preventDefault();
+                    act(() => bridge.click(screen, control.name));
+                });
+                break;
+            case 'line':
+                element = document.createElement('div');
+                element.className = 'line';
+                break;
+            case 'picture': {
+                element = document.createElement('div');
+                element.className = 'picture';
+                const image = document.createElement('img');
+                image.src = window.quillfenIcon || 'quillfen1.svg';
+                image.alt = '';
+                element.append(image);
+                break;
+            }
+            default:
+                element = document.createElement('div');
+                element.className = 'label';
+                element.append(document.createElement('span'));
+        }
+        element.classList.add('control');
+        element.dataset.control = control.name;
+        const parentView = control.group && view.controls.get(control.group);
+        (parentView ? parentView.element : view.client).append(element);
+        if (placed) place(element, placed, control.kind);
+        else element.dataset.unplaced = '';
+        view.controls.set(control.name, { element, input, kind: control.kind, placed });
+    }
+
+    function place(element, placed, kind) {
+        const style = element.style;
+        style.left = placed.fullWidth ? '0' : `${placed.x}px`;
+        style.top = `${placed.y}px`;
+        if (placed.fullWidth) style.width = '100%';
+        else if (!placed.autoSize) style.width = `${placed.width}px`;
+        if (!placed.autoSize) style.height = `${placed.height}px`;
+        style.fontFamily = placed.serif ? serif : sans;
+        style.fontSize = `${(placed.pointSize * 4) / 3}px`;
+        style.fontWeight = placed.bold ? 'bold' : 'normal';
+        style.fontStyle = placed.italic ? 'italic' : 'normal';
+        if (placed.underline) style.textDecoration = 'underline';
+        if (placed.background) style.background = placed.background;
+        if (placed.foreground) style.color = placed.foreground;
+        // Buttons centre their captions; option captions follow their button.
+        if (kind === 'button' || kind === 'option' || kind === 'group') return;
+        style.textAlign = placed.align;
+        style.justifyContent = { left: 'flex-start', center: 'center', right: 'flex-end' }[placed.align];
+        style.alignItems = { start: 'flex-start', center: 'center', end: 'flex-end' }[placed.verticalAlign];
+        if (placed.wordWrap) element.classList.add('wrap');
+    }
+
+    // The student's two fields, named as a screen reader reads them.
+    function fieldLabel(name) {
+        return { Text4: 'Number for the left side', Text5: 'Number for the right side' }[name] || name;
+    }
+
+    // A caption with its access key: "&System Info..." shows S underlined.
+    function setCaption(element, text) {
+        const at = text.search(/&[^&]/);
+        if (at < 0) {
+            element.textContent = text.replace(/&&/g, '&');
+            delete element.dataset.key;
+            return;
+        }
+        const key = document.createElement('u');
+        key.className = 'key';
+        key.textContent = text[at + 1];
+        element.replaceChildren(text.slice(0, at), key, text.slice(at + 2));
+        element.dataset.key = text[at + 1].toLowerCase();
+    }
+
+    function syncWindow(view, screen) {
+        view.screen = screen;
+        view.caption.textContent = screen.caption;
+        view.element.ariaLabel = screen.caption;
+        view.element.dataset.focus = screen.focus;
+        for (const control of screen.controls) {
+            const shown = view.controls.get(control.name);
+            const { element, input } = shown;
+            const text = control.text.replace(/\r\n/g, '\n');
+            switch (control.kind) {
+                case 'text':
+                    if (input.value !== text) input.value = text;
+                    break;
+                case 'button':
+                    setCaption(element, text);
+                    break;
+                case 'option':
+                    element.lastChild.textContent = text;
+                    input.checked = control.checked;
+                    break;
+                case 'group':
+                    element.firstChild.textContent = text;
+                    break;
+                case 'link':
+                    element.textContent = text;
+                    element.href = text;
+                    break;
+                case 'line':
+                case 'picture':
+                    break;
+                default:
+                    if (element.firstChild.textContent !== text) element.firstChild.textContent = text;
+            }
+            if (control.visible && !('unplaced' in element.dataset)) delete element.dataset.hidden;
+            else element.dataset.hidden = '';
+            const disabledTarget = input || element;
+            if ('disabled' in disabledTarget) disabledTarget.disabled = !control.enabled;
+            element.classList.toggle('disabled', !control.enabled);
+        }
+    }
+
+    // The keyboard focus follows the model's focus of the active screen.
+    function focusModel(afterAction) {
+        if (dialog.open || busy !== afterAction) return;
+        const view = views.get(state.active);
+        if (!view || !view.screen.focus || view.focusShown === view.screen.focus) return;
+        const shown = view.controls.get(view.screen.focus);
+        view.focusShown = view.screen.focus;
+        if (shown) (shown.input || shown.element).focus({ preventScroll: true });
+    }
+
+    // ------------------------------------------------------------ announcing
+
+    // What a screen reader is told after an action: the equation as it now
+    // stands, the judgement with the right answer, and the score.
+    const answerRows = ['Label15', 'Label16'];
+    const scoreRows = ['Label6', 'Label8', 'Label9', 'Label10', 'Label11', 'Label12', 'Label13', 'Label14'];
+
+    function spoken() {
+        const view = views.get(state && state.active);
+        if (!view) return { equation: '', answer: '', score: '', rightAnswer: '' };
+        const textOf = (name, shownOnly) => {
+            const control = view.screen.controls.find((c) => c.name === name);
+            return control && (control.visible || !shownOnly) ? control.text.trim() : '';
+        };
+        const visible = (name) => textOf(name, true);
+        const equation = [...view.controls.entries()]
+            .filter(([name, shown]) => shown.kind === 'label' && shown.placed && !shown.placed.wordWrap &&
+                shown.placed.pointSize >= 13 && shown.placed.y < 190 && !answerRows.includes(name))
+            .sort(([, a], [, b]) => a.placed.x - b.placed.x || a.placed.y - b.placed.y)
+            .map(([name]) => visible(name)).filter(Boolean).join(' ');
+        const join = (names) => names.map(visible).filter(Boolean).join(' ').replace(/\s+/g, ' ');
+        // The right answer is written into its row when an answer is judged,
+        // whether the row is shown or not.
+        const rightAnswer = answerRows.map((name) => textOf(name, false)).filter(Boolean).join(' ');
+        return { equation: equation.replace(/\s+/g, ' '), answer: join(answerRows), score: join(scoreRows),
+            rightAnswer: rightAnswer.replace(/\s+/g, ' ') };
+    }
+
+    function announce(before, after, judgements) {
+        const parts = [];
+        if (after.equation && after.equation !== before.equation) parts.push(`Equation: ${after.equation}.`);
+        parts.push(...judgements.filter(Boolean).map((text) => `${text}.`));
+        if (judgements.length && after.rightAnswer) parts.push(`${after.rightAnswer}.`);
+        else if (after.answer && after.answer !== before.answer) parts.push(`${after.answer}.`);
+        if (after.score && after.score !== before.score) parts.push(`Score: ${after.score}.`);
+        if (parts.length) announcer.textContent = parts.join(' ');
+    }
+
+    // ------------------------------------------------------------ keyboard
+
+    document.addEventListener('keydown', (event) => {
+        if (dialog.open || busy) return;
+        if (event.key === 'F10') {
+            event.preventDefault();
+            menu.querySelector('button')?.focus();
+            return;
+        }
+        if (menu.contains(event.target)) {
+            menuKey(event);
+            return;
+        }
+        const view = views.get(state.active);
+        if (!view) return;
+        if (event.altKey && event.key.length === 1) {
+            const key = event.key.toLowerCase();
+            for (const { element, kind } of view.controls.values()) {
+                if (kind === 'button' && element.dataset.key === key && !element.disabled &&
+                    !('hidden' in element.dataset)) {
+                    event.preventDefault();
+                    element.click();
+                    return;
+                }
+            }
+        }
+        // Enter on a button presses that button, as Space does.
+        if (event.key === 'Enter' && event.target.tagName !== 'BUTTON' && event.target.tagName !== 'A') {
+            event.preventDefault();
+            act(() => bridge.key(true));
+        } else if (event.key === 'Escape') {
+            event.preventDefault();
+            act(() => bridge.key(false));
+        }
+    });
+
+    function menuKey(event) {
+        const tops = [...menu.children].map((li) => li.firstChild);
+        const button = event.target;
+        const index = tops.indexOf(button);
+        const list = button.closest('ul[role="menu"]');
+        if (event.key === 'Escape') {
+            closeDropDowns();
+            (list ? list.previousElementSibling : button).blur();
+            focusModel(false);
+        } else if (index >= 0 && (event.key === 'ArrowRight' || event.key === 'ArrowLeft')) {
+            tops[(index + (event.key === 'ArrowRight' ? 1 : tops.length - 1)) % tops.length].focus();
+        } else if (index >= 0 && event.key === 'ArrowDown' && button.nextElementSibling) {
+            openDropDown(button, true);
+        } else if (list && (event.key === 'ArrowDown' || event.key === 'ArrowUp')) {
+            const items = [...list.querySelectorAll('button')];
+            const at = items.indexOf(button);
+            items[(at + (event.key === 'ArrowDown' ? 1 : items.length - 1)) % items.length].focus();
+        } else {
+            return;
+        }
+        event.preventDefault();
+    }
+
+    // ------------------------------------------------------------ start
+
+    function start() {
+        for (const view of views.values()) view.element.remove();
+        views.clear();
+        menuOwner = null;
+        refresh();
+        root.dataset.idle = 'yes';
+    }
+
+    createQuillfen({ locateFile: (path) => path }).then((loaded) => {
+        module = loaded;
+        if (testHook) {
+            testHook.bridge = {
+                restart: () => { call('qf_test_restart', null, [], []); start(); },
+                random: (value) => call('qf_test_random', null, ['number'], [value]),
+                registry: (key, value, dword, data) => call('qf_test_registry', null,
+                    ['string', 'string', 'number', 'string', 'number'],
+                    [key, value, dword ? 1 : 0, data, new TextEncoder().encode(data).length]),
+                file: (path) => call('qf_test_file', null, ['string'], [path]),
+                drill: () => json('qf_test_drill'),
+                type: (screen, control, text) => act(() => bridge.type(screen, control, text)),
+                closeMain: () => act(() => bridge.close('MDIForm1')),
+            };
+        }
+        start();
+        root.dataset.ready = 'yes';
+    });
+
+    if ('serviceWorker' in navigator && location.protocol.startsWith('http') && !testHook) {
+        window.addEventListener('load', () => navigator.serviceWorker.register('sw.js').catch(() => {}));
+    }
+})();
