@@ -1,7 +1,10 @@
 #include "help/settings.h"
 
 #include <gtest/gtest.h>
-#ifndef _WIN32
+// Where processes can be forked, each load runs in a child that a hang cannot
+// hold up; FIFOs, devices and links are what could hang a POSIX start.
+#if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
+#define QUILLFEN_FORKED_LOADS 1
 #include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -9,11 +12,13 @@
 #include <unistd.h>
 #endif
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace quillfen {
 namespace {
@@ -79,10 +84,7 @@ TEST_F(SettingsFile, FallsBackToTheDefaultsWhenItCannotBeUsed) {
     EXPECT_EQ(LoadSettings(Write(std::string("\0\xff\xfe=\n", 5))).town, defaults.town);
 }
 
-// FIFOs, devices and links are what can hold up a POSIX start; the Windows
-// build reads its file through the standard library.
-#ifndef _WIN32
-
+#if QUILLFEN_FORKED_LOADS
 // Loads the settings in a child process and gives back the town and the street
 // it read, or nothing when the load did not end within five seconds (the child
 // is then killed), so a load that would block fails the case instead of
@@ -118,6 +120,14 @@ std::optional<std::pair<std::string, std::string>> LoadWithinFiveSeconds(const s
                           answer.substr(split + 1, answer.size() - split - 2));
 }
 
+#else
+// Without processes to fork, the load runs here; only plain files are made.
+std::optional<std::pair<std::string, std::string>> LoadWithinFiveSeconds(const std::string& path) {
+    const InstallationSettings read = LoadSettings(path);
+    return std::make_pair(read.town, read.street);
+}
+#endif
+
 struct FileCase {
     const char* name;
     // Makes the settings file in `folder` and gives back the path to load.
@@ -135,6 +145,7 @@ std::string WriteFile(const std::filesystem::path& path, const std::string& cont
     return path.string();
 }
 
+#if QUILLFEN_FORKED_LOADS
 std::string MakeFifo(const std::filesystem::path& folder) {
     const auto path = folder / "fifo";
     ::mkfifo(path.c_str(), 0600);
@@ -146,6 +157,8 @@ std::string LinkTo(const std::filesystem::path& folder, const std::filesystem::p
     std::filesystem::create_symlink(target, path);
     return path.string();
 }
+
+#endif
 
 // Comment lines that fill `size` bytes exactly.
 std::string Padding(size_t size) {
@@ -160,8 +173,10 @@ constexpr size_t kLimit = 64 * 1024;
 class SettingsFileCase : public ::testing::TestWithParam<FileCase> {
 protected:
     void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("quillfen-settings-case-" + std::to_string(::getpid()));
+        // One folder a case: ctest runs the cases side by side.
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '-');
+        folder_ = std::filesystem::temp_directory_path() / ("quillfen-settings-case-" + name);
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
     }
@@ -177,19 +192,11 @@ TEST_P(SettingsFileCase, LoadsWithoutWaitingAndKeepsWhatItCanTrust) {
     EXPECT_EQ(read->second, GetParam().street ? GetParam().street : defaults.street);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, SettingsFileCase,
-    ::testing::Values(
+std::vector<FileCase> FileCases() {
+    std::vector<FileCase> cases = {
         FileCase{"RegularFile",
                  [](const auto& f) { return WriteFile(f / "a.conf", "town = Otherton\n"); },
                  "Otherton", nullptr},
-        FileCase{"FifoWithNoWriter", MakeFifo, nullptr, nullptr},
-        FileCase{"LinkToAFifo", [](const auto& f) { return LinkTo(f, MakeFifo(f)); }, nullptr,
-                 nullptr},
-        FileCase{"LinkToACharacterDeviceWithNoEnd",
-                 [](const auto& f) { return LinkTo(f, "/dev/zero"); }, nullptr, nullptr},
-        FileCase{"CharacterDevice", [](const auto&) { return std::string("/dev/null"); }, nullptr,
-                 nullptr},
         FileCase{"Folder", [](const auto& f) { return f.string(); }, nullptr, nullptr},
         FileCase{"Missing", [](const auto& f) { return (f / "missing.conf").string(); }, nullptr,
                  nullptr},
@@ -221,10 +228,25 @@ INSTANTIATE_TEST_SUITE_P(
                                       "# a comment line\n  # an indented one: town = No\n"
                                       "street = 12 Long Lane #5 # rear door\n");
                  },
-                 nullptr, "12 Long Lane #5 # rear door"}),
-    [](const auto& param) { return std::string(param.param.name); });
+                 nullptr, "12 Long Lane #5 # rear door"},
+    };
+#if QUILLFEN_FORKED_LOADS
+    const std::vector<FileCase> posix = {
+        FileCase{"FifoWithNoWriter", MakeFifo, nullptr, nullptr},
+        FileCase{"LinkToAFifo", [](const auto& f) { return LinkTo(f, MakeFifo(f)); }, nullptr,
+                 nullptr},
+        FileCase{"LinkToACharacterDeviceWithNoEnd",
+                 [](const auto& f) { return LinkTo(f, "/dev/zero"); }, nullptr, nullptr},
+        FileCase{"CharacterDevice", [](const auto&) { return std::string("/dev/null"); }, nullptr,
+                 nullptr},
+    };
+    cases.insert(cases.end(), posix.begin(), posix.end());
+#endif
+    return cases;
+}
 
-#endif  // _WIN32
+INSTANTIATE_TEST_SUITE_P(Table, SettingsFileCase, ::testing::ValuesIn(FileCases()),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace quillfen
