@@ -188,6 +188,9 @@ void WriteScreen(Json& json, const Form& form) {
     json.Key("caption").String(form.Caption());
     json.Key("closable").Bool(form.HasCloseControl());
     json.Key("focus").String(form.Focus());
+    // The latest sentence for a screen reader, spoken when the count changes.
+    json.Key("spoken").String(form.Spoken());
+    json.Key("spokenCount").Number(form.SpokenCount());
     json.Key("controls").Open('[');
     for (const Control& control : form.Controls()) {
         json.Open('{');
@@ -198,6 +201,7 @@ void WriteScreen(Json& json, const Form& form) {
         json.Key("enabled").Bool(control.enabled);
         json.Key("checked").Bool(control.checked);
         json.Key("group").String(control.group);
+        json.Key("spokenName").String(form.SpokenName(control));
         json.Close('}');
     }
     json.Close(']');

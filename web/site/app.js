@@ -50,13 +50,10 @@
         busy = true;
         root.dataset.idle = 'no';
         try {
-            const before = spoken();
             action();
             const requests = refresh();
-            const judgements = [];
             for (const request of requests) {
                 if (request.kind === 'message') {
-                    judgements.push(request.text.trim());
                     await showMessage(request.title, request.text);
                 } else if (request.kind === 'beep') {
                     beep();
@@ -66,7 +63,7 @@
                     testHook.startProgram(request.text);
                 }
             }
-            announce(before, spoken(), judgements);
+            announce();
             focusModel(true);
         } finally {
             busy = false;
@@ -238,7 +235,8 @@
             element.style.width = `${(layout.width || 600) + 2}px`;
             element.style.height = `${(layout.height || 400) + 24}px`;
         }
-        const view = { id: screen.id, screen, element, client, caption, maximised, controls: new Map(), focusShown: null };
+        const view = { id: screen.id, screen, element, client, caption, maximised, controls: new Map(), focusShown: null,
+            spokenHeard: 0 };
         const byName = new Map(screen.controls.map((control) => [control.name, control]));
         const made = new Set();
         for (const placed of layout ? layout.controls : []) {
@@ -280,7 +278,6 @@
                 input.type = 'text';
                 input.autocomplete = 'off';
                 input.spellcheck = false;
-                input.ariaLabel = fieldLabel(control.name);
                 input.addEventListener('input', () => act(() => bridge.type(screen, control.name, input.value)));
                 break;
             case 'button':
@@ -359,11 +356,6 @@
         if (placed.wordWrap) element.classList.add('wrap');
     }
 
-    // The student's two fields, named as a screen reader reads them.
-    function fieldLabel(name) {
-        return { Text4: 'Number for the left side', Text5: 'Number for the right side' }[name] || name;
-    }
-
     // A caption with its access key: "&System Info..." shows S underlined.
     function setCaption(element, text) {
         const at = text.search(/&[^&]/);
@@ -412,6 +404,10 @@
                 default:
                     if (element.firstChild.textContent !== text) element.firstChild.textContent = text;
             }
+            // What a screen reader calls a control the student works: the
+            // model's name for it, as on the desktop.
+            const named = input || (control.kind === 'button' || control.kind === 'link' ? element : null);
+            if (named && named.ariaLabel !== control.spokenName) named.ariaLabel = control.spokenName;
             if (control.visible && !('unplaced' in element.dataset)) delete element.dataset.hidden;
             else element.dataset.hidden = '';
             const disabledTarget = input || element;
@@ -432,40 +428,14 @@
 
     // ------------------------------------------------------------ announcing
 
-    // What a screen reader is told after an action: the equation as it now
-    // stands, the judgement with the right answer, and the score.
-    const answerRows = ['Label15', 'Label16'];
-    const scoreRows = ['Label6', 'Label8', 'Label9', 'Label10', 'Label11', 'Label12', 'Label13', 'Label14'];
-
-    function spoken() {
-        const view = views.get(state && state.active);
-        if (!view) return { equation: '', answer: '', score: '', rightAnswer: '' };
-        const textOf = (name, shownOnly) => {
-            const control = view.screen.controls.find((c) => c.name === name);
-            return control && (control.visible || !shownOnly) ? control.text.trim() : '';
-        };
-        const visible = (name) => textOf(name, true);
-        const equation = [...view.controls.entries()]
-            .filter(([name, shown]) => shown.kind === 'label' && shown.placed && !shown.placed.wordWrap &&
-                shown.placed.pointSize >= 13 && shown.placed.y < 190 && !answerRows.includes(name))
-            .sort(([, a], [, b]) => a.placed.x - b.placed.x || a.placed.y - b.placed.y)
-            .map(([name]) => visible(name)).filter(Boolean).join(' ');
-        const join = (names) => names.map(visible).filter(Boolean).join(' ').replace(/\s+/g, ' ');
-        // The right answer is written into its row when an answer is judged,
-        // whether the row is shown or not.
-        const rightAnswer = answerRows.map((name) => textOf(name, false)).filter(Boolean).join(' ');
-        return { equation: equation.replace(/\s+/g, ' '), answer: join(answerRows), score: join(scoreRows),
-            rightAnswer: rightAnswer.replace(/\s+/g, ' ') };
-    }
-
-    function announce(before, after, judgements) {
-        const parts = [];
-        if (after.equation && after.equation !== before.equation) parts.push(`Equation: ${after.equation}.`);
-        parts.push(...judgements.filter(Boolean).map((text) => `${text}.`));
-        if (judgements.length && after.rightAnswer) parts.push(`${after.rightAnswer}.`);
-        else if (after.answer && after.answer !== before.answer) parts.push(`${after.answer}.`);
-        if (after.score && after.score !== before.score) parts.push(`Score: ${after.score}.`);
-        if (parts.length) announcer.textContent = parts.join(' ');
+    // After an action, and after its message boxes, the live region speaks
+    // the active screen's sentence when the screen gave a new one: the new
+    // problem, the equation after a step, the judgement with the right answer
+    // and the score. The models make the sentences; the page only passes them on.
+    function announce() {
+        const view = views.get(state.active);
+        if (view && view.screen.spokenCount !== view.spokenHeard) announcer.textContent = view.screen.spoken;
+        for (const shown of views.values()) shown.spokenHeard = shown.screen.spokenCount;
     }
 
     // ------------------------------------------------------------ keyboard
