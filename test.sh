@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with warnings as errors, and runs every test
 # with ctest: the program's build (unit, scenario, random-use and Qt tests, the
-# smoke test in a virtual display, the desktop files) and a second build of the
+# smoke tests on X11 with and without a window manager and on Wayland, the
+# screen-reader test, the desktop files) and a second build of the
 # toolkit-free code under AddressSanitizer and UBSan; then builds the Debian
-# package, checks it and runs the program from it; then fuzzes the number
-# conversions for 30 seconds each.
+# package, checks it and runs the program from it; fuzzes the number
+# conversions for 30 seconds each; runs the Windows build under Wine; and
+# checks the browser edition in node and Chromium.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
