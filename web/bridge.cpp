@@ -113,9 +113,7 @@ public:
     }
     // A program given as separate arguments reads as its words joined by blanks.
     bool StartArguments(const std::vector<std::string>& arguments) override {
-        std::string joined;
-        for (size_t i = 0; i < arguments.size(); ++i) joined += (i ? " " : "") + arguments[i];
-        return StartProgram(joined);
+        return StartProgram(JoinedArguments(arguments));
     }
     void OpenLink(const std::string& target) override { requests_.push_back({"link", target, {}}); }
 

@@ -29,4 +29,12 @@ public:
     virtual void OpenLink(const std::string& target) = 0;
 };
 
+// A start from separate arguments as a record of what was started shows it:
+// the arguments joined by blanks.
+inline std::string JoinedArguments(const std::vector<std::string>& arguments) {
+    std::string joined;
+    for (size_t i = 0; i < arguments.size(); ++i) joined += (i ? " " : "") + arguments[i];
+    return joined;
+}
+
 }  // namespace quillfen

@@ -30,9 +30,7 @@ public:
         return startSucceeds_;
     }
     bool StartArguments(const std::vector<std::string>& arguments) override {
-        std::string joined;
-        for (size_t i = 0; i < arguments.size(); ++i) joined += (i ? " " : "") + arguments[i];
-        events_.push_back({Kind::Started, {}, joined, arguments});
+        events_.push_back({Kind::Started, {}, JoinedArguments(arguments), arguments});
         return startSucceeds_;
     }
     void OpenLink(const std::string& target) override {

@@ -191,9 +191,10 @@ FormView::FormView(MainWindow& window, const Form& form, QWidget* parent)
         if (layout->fixedSize) setFixedSize(designSize_);
         QRect contents;
         for (const ControlLayout& control : layout->controls) {
-            if (!form.Find(control.name)) continue;
+            const Control* placed = form.Find(control.name);
+            if (!placed) continue;
             CreateControl(control.name, &control);
-            if (form.Find(control.name)->group.empty()) contents |= ToQt(control.geometry);
+            if (placed->group.empty()) contents |= ToQt(control.geometry);
         }
         // A screen that opens maximised has no size of its own: restored, it
         // takes the size that shows all of its controls, with the margin its
