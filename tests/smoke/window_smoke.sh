@@ -38,7 +38,9 @@ wait_until() {
 }
 
 # The server picks a free display and writes its number to the file.
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+# -noreset: a server that resets when its last client (a readiness probe)
+# leaves refuses the clients that connect meanwhile.
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
 wait_until test -s "$work/display" || fail "the virtual display did not start"
 export DISPLAY=":$(head -1 "$work/display")"
