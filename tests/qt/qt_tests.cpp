@@ -48,6 +48,39 @@ void TriggerMenu(QMainWindow& window, const QString& name) {
     action->trigger();
 }
 
+// Clicks a command of the menu bar with the mouse, where the bar shows it.
+void ClickMenuBar(QMainWindow& window, const QString& name) {
+    QMenuBar* bar = window.menuBar();
+    QAction* action = bar->findChild<QAction*>(name);
+    QVERIFY2(action, qPrintable("no menu command " + name));
+    const QRect place = bar->actionGeometry(action);
+    QVERIFY2(place.isValid(), qPrintable(name + " is not on the menu bar"));
+    QTest::mouseClick(bar, Qt::LeftButton, {}, place.center());
+}
+
+// Chooses a command of the menu bar from the keyboard: F10, the arrow keys
+// to it, and Enter.
+void ChooseFromMenuBarByKeyboard(QMainWindow& window, const QString& name) {
+    QMenuBar* bar = window.menuBar();
+    const auto keysGoTo = [bar] {
+        QWidget* popup = QApplication::activePopupWidget();
+        return popup ? popup : static_cast<QWidget*>(bar);
+    };
+    // Keys reach the active window only; a student whose window lost the
+    // activation (the offscreen platform may leave none active after a box
+    // closes) clicks it first.
+    if (!window.isActiveWindow()) window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_F10);
+    for (int step = 0; step < 12; ++step) {
+        if (bar->activeAction() && bar->activeAction()->objectName() == name) break;
+        QTest::keyClick(keysGoTo(), Qt::Key_Right);
+    }
+    QVERIFY2(bar->activeAction() && bar->activeAction()->objectName() == name,
+             qPrintable("the arrow keys do not reach " + name));
+    QTest::keyClick(keysGoTo(), Qt::Key_Return);
+}
+
 template <typename T>
 T* Control(Application& app, const char* screen, const char* name) {
     auto* view = app.View().ViewOf(screen);
@@ -681,9 +714,11 @@ private slots:
 
     void randomUseOfTheRealWidgets() {
         // A few thousand random clicks, keystrokes and menu commands on the
-        // real widgets; after each, the windows mirror the screens and no
-        // widget shows a value that is not finite.
-        Application app;
+        // real widgets, the menu bar used with the mouse, the keyboard and
+        // through its actions; after each, the windows mirror the screens and
+        // no widget shows a value that is not finite. Exit ends the program,
+        // which then starts again.
+        auto app = std::make_unique<Application>();
         QTimer answer;  // answers every message box at once
         connect(&answer, &QTimer::timeout, [] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
@@ -697,20 +732,26 @@ private slots:
         };
         const QStringList texts = {"", "5", "-3", "0.25", "1e308", "abc", "1e400", " 7 ", "2.5.1"};
         QString log;
+        int exits = 0;
         for (int event = 0; event < 3000; ++event) {
-            QMdiSubWindow* active = app.View().Area()->activeSubWindow();
+            QMdiSubWindow* active = app->View().Area()->activeSubWindow();
             const int k = static_cast<int>(pick(100));
             if (k < 8 || !active) {
                 QList<QAction*> actions;
-                for (QAction* action : app.View().menuBar()->findChildren<QAction*>())
-                    if (!action->menu() && !action->objectName().isEmpty() &&
-                        !(action->objectName() == "mnuExit" &&
-                          !app.Model().Window().ShownMenuOwner()))
-                        actions << action;
+                for (QAction* action : app->View().menuBar()->findChildren<QAction*>())
+                    if (!action->menu() && !action->objectName().isEmpty()) actions << action;
                 if (actions.isEmpty()) continue;
                 QAction* action = actions[pick(actions.size())];
-                log += "menu " + action->objectName() + "\n";
-                action->trigger();
+                const bool onTheBar = app->View().menuBar()->actions().contains(action);
+                const int how = onTheBar ? static_cast<int>(pick(3)) : 0;
+                log += QStringList({"menu ", "mouse ", "keys "})[how] + action->objectName() + "\n";
+                if (how == 1)
+                    ClickMenuBar(app->View(), action->objectName());
+                else if (how == 2)
+                    ChooseFromMenuBarByKeyboard(app->View(), action->objectName());
+                else
+                    action->trigger();
+                if (QTest::currentTestFailed()) QFAIL(qPrintable(log.right(2000)));
             } else {
                 QList<QWidget*> widgets;
                 for (QWidget* widget : active->widget()->findChildren<QWidget*>())
@@ -719,8 +760,8 @@ private slots:
                          qobject_cast<QLineEdit*>(widget)))
                         widgets << widget;
                 if (widgets.isEmpty()) {
-                    for (QMdiSubWindow* window : app.View().Area()->subWindowList())
-                        if (window != active) app.View().Area()->setActiveSubWindow(window);
+                    for (QMdiSubWindow* window : app->View().Area()->subWindowList())
+                        if (window != active) app->View().Area()->setActiveSubWindow(window);
                     continue;
                 }
                 QWidget* widget = widgets[pick(widgets.size())];
@@ -733,11 +774,23 @@ private slots:
                     QTest::mouseClick(widget, Qt::LeftButton);
                 }
             }
+            // What was queued runs, as it would before the next event.
+            QCoreApplication::processEvents();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            const auto screens = app.Model().Window().Flow().Screens();
-            QCOMPARE(app.View().Area()->subWindowList().size(), screens.size());
+            if (!app->Model().Window().Running()) {
+                QVERIFY2(!app->View().isVisible(), qPrintable(log.right(2000)));
+                QVERIFY(app->View().Area()->subWindowList().isEmpty());
+                ++exits;
+                log += "-- started again\n";
+                app.reset();
+                app = std::make_unique<Application>();
+                QVERIFY(QTest::qWaitForWindowActive(&app->View()));
+                continue;
+            }
+            const auto screens = app->Model().Window().Flow().Screens();
+            QCOMPARE(app->View().Area()->subWindowList().size(), screens.size());
             for (const quillfen::Form* form : screens) {
-                FormView* view = app.View().ViewOf(form->Name());
+                FormView* view = app->View().ViewOf(form->Name());
                 QVERIFY2(view && view->Model() == form, qPrintable(log.right(2000)));
                 // "inf" or "nan" as a word of its own, as a conversion writes it.
                 static const QRegularExpression nonFinite(
@@ -746,9 +799,67 @@ private slots:
                     QVERIFY2(!nonFinite.match(label->text()).hasMatch(),
                              qPrintable(label->objectName() + " shows " + label->text()));
             }
-            const auto& state = app.Model().TheDrill().State();
+            const auto& state = app->Model().TheDrill().State();
             QCOMPARE(state.TotalCount, state.RightCount + state.WrongCount);
         }
+        // The program was left through Exit several times, each way.
+        QVERIFY2(exits >= 3, qPrintable(QString::number(exits)));
+    }
+
+    // Exit with the mouse or the keyboard while a child window has just
+    // changed state (opened maximised, restored, or left active when the
+    // mouse went down on the menu bar): what the window queued for after that
+    // change must not reach a screen the shutdown has already deleted. The
+    // sanitizer build of these tests reports such a read.
+    void exitWithAWindowStateChangePending_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<bool>("restore");
+        QTest::addColumn<bool>("byKeyboard");
+        for (const bool keys : {false, true}) {
+            const char* how = keys ? "keyboard" : "mouse";
+            QTest::addRow("welcome screen, %s", how) << QString() << false << keys;
+            for (const char* type : {"Type1", "Type2", "Type3", "Type4"}) {
+                QTest::addRow("%s just opened, %s", type, how) << QString(type) << false << keys;
+                QTest::addRow("%s just restored, %s", type, how) << QString(type) << true << keys;
+            }
+        }
+    }
+    void exitWithAWindowStateChangePending() {
+        QFETCH(QString, screen);
+        QFETCH(bool, restore);
+        QFETCH(bool, byKeyboard);
+        const auto choose = [byKeyboard](QMainWindow& window, const QString& name) {
+            if (byKeyboard)
+                ChooseFromMenuBarByKeyboard(window, name);
+            else
+                ClickMenuBar(window, name);
+        };
+        Application app;
+        QTest::qWait(20);
+        if (!screen.isEmpty()) {
+            choose(app.View(), "mnu" + screen);
+            QMdiSubWindow* window = app.View().Area()->activeSubWindow();
+            QCOMPARE(window->windowTitle(), QString(screen).insert(4, ' ') + " Equations");
+            if (restore) {
+                QTest::qWait(20);
+                window->showNormal();
+            }
+            QTest::qWait(20);  // the menu bar lays out the screen's own menu
+            // The practice screen's own Exit closes it and brings the welcome
+            // screen back, itself a change of window state.
+            choose(app.View(), "mnuExit");
+            QCOMPARE(app.View().Area()->subWindowList().size(), 1);
+            QTest::qWait(20);
+        }
+        choose(app.View(), "mnuExit");
+        // What was queued before the program ended runs now.
+        QTest::qWait(20);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!app.Model().Window().Running());
+        QVERIFY(!app.View().isVisible());
+        // The child windows went with their screens.
+        QVERIFY(app.View().Area()->subWindowList().isEmpty());
+        QVERIFY(app.View().findChildren<FormView*>().isEmpty());
     }
 
     void mainExitEndsTheProgram() {

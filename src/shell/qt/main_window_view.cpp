@@ -104,9 +104,24 @@ MainWindowView::MainWindowView(MainWindow& model, QWidget* parent)
     });
 }
 
+MainWindowView::~MainWindowView() {
+    // QWidget's destructor deletes the children after this part of the object
+    // is gone: nothing they report while they go (the focus leaving them, the
+    // area losing its last window) may call back into this view. The area and
+    // its windows go now, while the view is whole.
+    disconnect(qApp, nullptr, this, nullptr);
+    delete area_;
+    area_ = nullptr;
+}
+
 FormView* MainWindowView::ViewOf(const std::string& screen) const {
+    // Only a screen that is still open: a window whose screen the model has
+    // closed may wait a moment to be deleted, and its view must not be asked
+    // about a screen that is gone.
+    const Form* open = model_.Flow().Find(screen);
+    if (!open) return nullptr;
     for (QMdiSubWindow* window : area_->subWindowList())
-        if (ScreenOf(window) == screen) return ViewIn(window);
+        if (FormView* view = ViewIn(window); view && view->Model() == open) return view;
     return nullptr;
 }
 
@@ -114,6 +129,9 @@ void MainWindowView::SyncAll() {
     if (syncing_) return;
     syncing_ = true;
     if (!model_.Running()) {
+        // The model has deleted every screen: their windows go at once, so
+        // that nothing still queued for them reaches a deleted screen.
+        DropClosedWindows();
         syncing_ = false;
         close();
         return;
@@ -123,9 +141,8 @@ void MainWindowView::SyncAll() {
     syncing_ = false;
 }
 
-void MainWindowView::SyncWindows() {
+void MainWindowView::DropClosedWindows() {
     const std::vector<Form*> screens = model_.Flow().Screens();
-    // Drop the windows of screens that were closed (or closed and opened anew).
     for (QMdiSubWindow* window : area_->subWindowList()) {
         FormView* view = ViewIn(window);
         const bool open =
@@ -136,7 +153,12 @@ void MainWindowView::SyncWindows() {
             window->deleteLater();
         }
     }
-    for (Form* form : screens) {
+}
+
+void MainWindowView::SyncWindows() {
+    // Drop the windows of screens that were closed (or closed and opened anew).
+    DropClosedWindows();
+    for (Form* form : model_.Flow().Screens()) {
         FormView* view = ViewOf(form->Name());
         if (view && view->Model() == form) {
             view->Sync();

@@ -21,8 +21,10 @@ class MainWindowView final : public QMainWindow {
     Q_OBJECT
 public:
     explicit MainWindowView(MainWindow& model, QWidget* parent = nullptr);
+    ~MainWindowView() override;
 
     QMdiArea* Area() const { return area_; }
+    // The view of a screen that is open now, or nullptr.
     FormView* ViewOf(const std::string& screen) const;
     // Shows the model as it is now.
     void SyncAll();
@@ -33,6 +35,8 @@ protected:
 
 private:
     void SyncWindows();
+    // Removes the windows whose screens the model no longer has open.
+    void DropClosedWindows();
     void SyncMenu();
     void OnSubWindowActivated(QMdiSubWindow* window);
     void OnWindowStateChanged(QMdiSubWindow* window, Qt::WindowStates before, Qt::WindowStates now);
