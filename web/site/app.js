@@ -139,14 +139,20 @@
         const maximised = active && active.maximised;
         document.title = maximised && active.screen.caption
             ? `${state.caption} - [${active.screen.caption}]` : state.caption;
-        childControls.replaceChildren();
-        if (maximised && active.screen.closable) {
-            const close = document.createElement('button');
-            close.textContent = '×';
-            close.title = close.ariaLabel = `Close ${active.screen.caption}`;
-            close.dataset.close = active.screen.name;
-            close.addEventListener('click', () => act(() => bridge.close(active.screen.name)));
-            childControls.append(close);
+        // The close control stays the same element while it closes the same
+        // screen: a press is not lost to a new state shown between its down and up.
+        const closing = maximised && active.screen.closable ? active.screen : null;
+        if (!closing) {
+            childControls.replaceChildren();
+        } else {
+            if (childControls.firstChild?.dataset.close !== closing.name) {
+                const close = document.createElement('button');
+                close.textContent = '×';
+                close.dataset.close = closing.name;
+                close.addEventListener('click', () => act(() => bridge.close(closing.name)));
+                childControls.replaceChildren(close);
+            }
+            childControls.firstChild.title = childControls.firstChild.ariaLabel = `Close ${closing.caption}`;
         }
         focusModel(false);
     }
