@@ -100,6 +100,23 @@ function insertText([selector, text]) {
     else if (field.value) document.execCommand('delete');
 }
 
+// In page: the point a pointer presses on an element, the middle of its box,
+// once the element is scrolled into sight.
+function middleOf(selector) {
+    const element = document.querySelector(selector);
+    if (!element) return null;
+    element.scrollIntoView({ block: 'nearest', inline: 'nearest' });
+    const box = element.getBoundingClientRect();
+    return { x: Math.round(box.left + box.width / 2), y: Math.round(box.top + box.height / 2) };
+}
+
+// The point of an element, or an error naming it.
+async function pointOf(tab, selector) {
+    const point = await tab.evaluate(middleOf, selector);
+    if (!point) throw new Error(`no element ${selector} to press`);
+    return point;
+}
+
 // Keys as the tools name them: "Enter", "Tab", "F10", "ArrowRight", "Space",
 // "Alt+s", a letter.
 const splitKey = (key) => {
@@ -114,8 +131,14 @@ class ChromiumTab {
     goto(url) { return this.page.goto(url); }
     reload() { return this.page.reload(); }
     evaluate(fn, arg) { return this.page.evaluate(fn, arg); }
-    click(selector) { return this.page.locator(selector).first().click({ force: true }); }
-    tap(selector) { return this.page.locator(selector).first().tap({ force: true }); }
+    async click(selector) {
+        const { x, y } = await pointOf(this, selector);
+        await this.page.mouse.click(x, y);
+    }
+    async tap(selector) {
+        const { x, y } = await pointOf(this, selector);
+        await this.page.touchscreen.tap(x, y);
+    }
     fill(selector, text) { return this.page.locator(selector).first().fill(text, { force: true }); }
     press(key) { return this.page.keyboard.press(key === 'Space' ? ' ' : key); }
     type(text) { return this.page.keyboard.type(text); }
@@ -137,12 +160,12 @@ class FirefoxTab {
     reload() { return this.page.reload(); }
     evaluate(fn, arg) { return this.page.evaluate(fn, arg); }
     async click(selector) {
-        const element = await this.page.$(selector);
-        await element.click();
+        const { x, y } = await pointOf(this, selector);
+        await this.page.mouse.click(x, y);
     }
     async tap(selector) {
-        const element = await this.page.$(selector);
-        await element.tap();
+        const { x, y } = await pointOf(this, selector);
+        await this.page.touchscreen.tap(x, y);
     }
     fill(selector, text) { return this.page.evaluate(insertText, [selector, text]); }
     async press(key) {
@@ -172,9 +195,8 @@ class WebKitTab {
         return this.driver.executeScript(`return (${fn}).apply(null, arguments);`, arg === undefined ? null : arg);
     }
     async click(selector) {
-        const element = await this.driver.findElement(this.webdriver.By.css(selector));
-        await this.driver.executeScript('arguments[0].scrollIntoView({ block: "nearest", inline: "nearest" });', element);
-        await this.driver.actions({ async: true }).move({ origin: element }).click().perform();
+        const { x, y } = await pointOf(this, selector);
+        await this.driver.actions({ async: true }).move({ x, y, origin: this.webdriver.Origin.VIEWPORT }).click().perform();
     }
     tap() { throw new Error('touch input is not driven in WebKit'); }
     fill(selector, text) { return this.evaluate(insertText, [selector, text]); }
@@ -196,7 +218,7 @@ class WebKitTab {
     // WebDriver's computed role and label of the element.
     async named(role, name) {
         const { By } = this.webdriver;
-        for (const element of await this.driver.findElements(By.css('[data-control] input, button[data-control], a[data-control]'))) {
+        for (const element of await this.driver.findElements(By.css('input[data-control], [data-control] input, button[data-control], a[data-control]'))) {
             if ((await element.getAccessibleName()) === name && (await element.getAriaRole()) === role) {
                 return this.driver.executeScript('return arguments[0].closest("[data-control]").dataset.control;', element);
             }
