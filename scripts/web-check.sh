@@ -49,3 +49,11 @@ for i in 0 1 2; do
 done
 cat build-web/check-{chromium,firefox,webkit}.log
 [ "$failed" -eq 0 ]
+
+echo "== web: a phone and a tablet, by touch"
+# Every screen inside the viewport once scaled, and one problem played by
+# taps on each practice screen, at 360x640 and 768x1024.
+for size in 360x640 768x1024; do
+    tools/web/screenshots --size "$size" --touch "build-web/screens-$size"
+    tools/web/play-scenarios --size "$size" --touch tests/scenarios/type{1,2,3,4}-check-and-score.scn
+done

@@ -124,22 +124,42 @@ const splitKey = (key) => {
     return { modifiers: parts.slice(0, -1), key: parts[parts.length - 1] };
 };
 
+// On a touch screen (open's option touch) a press is a tap.
 class ChromiumTab {
-    constructor(page) {
+    constructor(page, touch) {
         this.page = page;
+        this.touch = touch;
     }
     goto(url) { return this.page.goto(url); }
     reload() { return this.page.reload(); }
     evaluate(fn, arg) { return this.page.evaluate(fn, arg); }
     async click(selector) {
         const { x, y } = await pointOf(this, selector);
-        await this.page.mouse.click(x, y);
+        if (this.touch) await this.page.touchscreen.tap(x, y);
+        else await this.page.mouse.click(x, y);
     }
-    async tap(selector) {
-        const { x, y } = await pointOf(this, selector);
-        await this.page.touchscreen.tap(x, y);
+    // A press at one point, moved to another and let go: a finger on a touch screen.
+    async drag(from, to) {
+        if (!this.touch) {
+            await this.page.mouse.move(from.x, from.y);
+            await this.page.mouse.down();
+            await this.page.mouse.move(to.x, to.y, { steps: 4 });
+            await this.page.mouse.up();
+            return;
+        }
+        const session = await this.page.context().newCDPSession(this.page);
+        const touch = (type, points) => session.send('Input.dispatchTouchEvent', { type, touchPoints: points });
+        await touch('touchStart', [from]);
+        for (let step = 1; step <= 4; ++step) {
+            await touch('touchMove', [{ x: from.x + ((to.x - from.x) * step) / 4, y: from.y + ((to.y - from.y) * step) / 4 }]);
+        }
+        await touch('touchEnd', []);
+        await session.detach();
     }
-    fill(selector, text) { return this.page.locator(selector).first().fill(text, { force: true }); }
+    async fill(selector, text) {
+        if (this.touch) await this.click(selector);
+        await this.page.locator(selector).first().fill(text, { force: true });
+    }
     press(key) { return this.page.keyboard.press(key === 'Space' ? ' ' : key); }
     type(text) { return this.page.keyboard.type(text); }
     // The control a screen reader finds by the role and the name computed for it.
@@ -163,9 +183,11 @@ class FirefoxTab {
         const { x, y } = await pointOf(this, selector);
         await this.page.mouse.click(x, y);
     }
-    async tap(selector) {
-        const { x, y } = await pointOf(this, selector);
-        await this.page.touchscreen.tap(x, y);
+    async drag(from, to) {
+        await this.page.mouse.move(from.x, from.y);
+        await this.page.mouse.down();
+        await this.page.mouse.move(to.x, to.y, { steps: 4 });
+        await this.page.mouse.up();
     }
     fill(selector, text) { return this.page.evaluate(insertText, [selector, text]); }
     async press(key) {
@@ -198,7 +220,11 @@ class WebKitTab {
         const { x, y } = await pointOf(this, selector);
         await this.driver.actions({ async: true }).move({ x, y, origin: this.webdriver.Origin.VIEWPORT }).click().perform();
     }
-    tap() { throw new Error('touch input is not driven in WebKit'); }
+    async drag(from, to) {
+        const { Origin } = this.webdriver;
+        await this.driver.actions({ async: true }).move({ ...from, origin: Origin.VIEWPORT }).press()
+            .move({ ...to, origin: Origin.VIEWPORT, duration: 100 }).release().perform();
+    }
     fill(selector, text) { return this.evaluate(insertText, [selector, text]); }
     async press(key) {
         const { Key } = this.webdriver;
@@ -256,14 +282,16 @@ async function display() {
 
 // A browser of the engine: newTab() gives a tab; setOffline(true) cuts its
 // network where the engine's driver can; close() ends it and removes its
-// profile. options: viewport {width, height}, touch (a touch screen).
+// profile. options: viewport {width, height}, touch (a touch screen, whose
+// presses are taps; Chromium only).
 async function open(engine = 'chromium', options = {}) {
     const viewport = options.viewport || { width: 1024, height: 740 };
+    if (options.touch && engine !== 'chromium') throw new Error('touch input is driven in Chromium only');
     if (engine === 'chromium') {
         const { context, close } = await launch(options);
         return {
             engine, context,
-            newTab: async () => new ChromiumTab(await context.newPage()),
+            newTab: async () => new ChromiumTab(await context.newPage(), !!options.touch),
             setOffline: (offline) => context.setOffline(offline),
             close,
         };
@@ -366,17 +394,26 @@ async function clickMenu(tab, name) {
     return null;
 }
 
-// --browser NAME from a command line (chromium when absent); the rest.
+// The options of a command line: --browser NAME (chromium when absent),
+// --size WxH (the viewport), --touch (a touch screen); and the other arguments.
 function browserOption(argv) {
-    const args = [...argv];
-    let engine = 'chromium';
-    const at = args.findIndex((a) => a === '--browser' || a.startsWith('--browser='));
-    if (at >= 0) {
-        engine = args[at].includes('=') ? args[at].split('=')[1] : args[at + 1];
-        args.splice(at, args[at].includes('=') ? 1 : 2);
+    const args = [];
+    const options = { engine: 'chromium', viewport: undefined, touch: false };
+    for (let i = 0; i < argv.length; ++i) {
+        const [name, inline] = argv[i].split('=');
+        const value = () => (inline !== undefined ? inline : argv[++i]);
+        if (name === '--browser') options.engine = value();
+        else if (name === '--size') {
+            const [width, height] = String(value()).split('x').map(Number);
+            if (!(width > 0 && height > 0)) throw new Error('--size takes WIDTHxHEIGHT, as 360x640');
+            options.viewport = { width, height };
+        } else if (name === '--touch') options.touch = true;
+        else args.push(argv[i]);
     }
-    if (!engines.includes(engine)) throw new Error(`--browser takes one of ${engines.join(', ')}, not ${engine}`);
-    return { engine, args };
+    if (!engines.includes(options.engine)) {
+        throw new Error(`--browser takes one of ${engines.join(', ')}, not ${options.engine}`);
+    }
+    return { ...options, args };
 }
 
 module.exports = { root, site, engines, serve, launch, open, waitFor, clickMenu, browserOption };
