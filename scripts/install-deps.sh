@@ -23,8 +23,9 @@ default_packages=(
                               # bus and an AT-SPI client (openbox above is its window manager)
     # The browser edition: the WebAssembly toolchain, node for its tests and
     # tools, and the three engines they drive (npm: see scripts/web-check.sh):
-    # Chromium, Firefox ESR, and WebKitGTK's WebDriver with its MiniBrowser.
-    emscripten nodejs chromium firefox-esr webkit2gtk-driver
+    # Chromium, Firefox ESR, and WebKitGTK's WebDriver with its MiniBrowser;
+    # librsvg2-bin draws the app's icons (imagemagick above packs them).
+    emscripten nodejs chromium firefox-esr webkit2gtk-driver librsvg2-bin
 )
 if [ $# -gt 0 ]; then packages=("$@"); else packages=("${default_packages[@]}"); fi
 

@@ -8,7 +8,7 @@
 # page in Chromium, Firefox and WebKit.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh emscripten chromium firefox-esr webkit2gtk-driver xvfb xauth nodejs
+scripts/install-deps.sh emscripten chromium firefox-esr webkit2gtk-driver xvfb xauth nodejs librsvg2-bin imagemagick
 # Debian's nodejs comes without npm; other builds of node bring their own.
 command -v npm >/dev/null || scripts/install-deps.sh npm
 export NODE_PATH=/usr/share/nodejs PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 PUPPETEER_SKIP_DOWNLOAD=1 SE_OFFLINE=true
