@@ -343,11 +343,13 @@ async function open(engine = 'chromium', options = {}) {
                 browserName: 'MiniBrowser',
                 'webkitgtk:browserOptions': {
                     binary: process.env.QUILLFEN_MINIBROWSER || '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser',
-                    args: ['--automation', `--geometry=${viewport.width}x${viewport.height}`],
+                    args: ['--automation'],
                 },
             });
             driver = await new webdriver.Builder().usingServer(server).withCapabilities(capabilities).build();
             await driver.manage().setTimeouts({ script: 30000 });
+            // The window's size: MiniBrowser has no bars under automation.
+            await driver.manage().window().setRect(viewport);
         } catch (error) {
             driverProcess.kill();
             screen.stop();
