@@ -36,11 +36,11 @@ fi
 
 echo "== web: scenario files and the page in Chromium, Firefox and WebKit"
 # One engine per process, side by side: they spend most of their time
-# waiting on their browsers.
+# waiting on their browsers. Each is bounded, should a browser hang.
 pids=()
 for engine in chromium firefox webkit; do
-    (tools/web/play-scenarios --browser "$engine" tests/scenarios/*.scn &&
-        tools/web/check-page --browser "$engine") >"build-web/check-$engine.log" 2>&1 &
+    (timeout -k 10 1200 tools/web/play-scenarios --browser "$engine" tests/scenarios/*.scn &&
+        timeout -k 10 300 tools/web/check-page --browser "$engine") >"build-web/check-$engine.log" 2>&1 &
     pids+=($!)
 done
 failed=0
