@@ -23,8 +23,10 @@ default_packages=(
     at-spi2-core python3-pyatspi dbus-x11  # the screen-reader test: the accessibility
                               # bus and an AT-SPI client (openbox above is its window manager)
     # The browser edition: the WebAssembly toolchain, node for its tests and
-    # tools, and the browser they drive (npm: see scripts/web-check.sh).
-    emscripten nodejs chromium
+    # tools, and the three engines they drive (npm: see scripts/web-check.sh):
+    # Chromium, Firefox ESR, and WebKitGTK's WebDriver with its MiniBrowser;
+    # librsvg2-bin draws the app's icons (imagemagick above packs them).
+    emscripten nodejs chromium firefox-esr webkit2gtk-driver librsvg2-bin
 )
 if [ $# -gt 0 ]; then packages=("$@"); else packages=("${default_packages[@]}"); fi
 

@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
-# Checks the browser edition: installs what it needs (emscripten, chromium,
-# node and npm from Debian; playwright-core from npm as the lockfile pins it,
-# no browser ever downloaded), builds it, runs the toolkit-free tests and the
+# Checks the browser edition: installs what it needs (emscripten, the three
+# browser engines, node and npm from Debian; playwright-core, puppeteer-core
+# and selenium-webdriver from npm as the lockfile pins them, no browser or
+# driver ever downloaded), builds it, runs the toolkit-free tests and the
 # scenario runner under node, the differential test of the number conversions
-# natively, and replays every scenario file through the page in Chromium.
+# natively, and replays every scenario file through the page and checks the
+# page in Chromium, Firefox and WebKit.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh emscripten chromium nodejs
+scripts/install-deps.sh emscripten chromium firefox-esr webkit2gtk-driver xvfb xauth nodejs librsvg2-bin imagemagick
 # Debian's nodejs comes without npm; other builds of node bring their own.
 command -v npm >/dev/null || scripts/install-deps.sh npm
-export NODE_PATH=/usr/share/nodejs PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1
+export NODE_PATH=/usr/share/nodejs PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 PUPPETEER_SKIP_DOWNLOAD=1 SE_OFFLINE=true
 jobs=$(nproc)
 
 echo "== web: npm packages"
@@ -32,8 +34,26 @@ else
 fi
 "$native/bin/engine_tests" --gtest_filter='FloatChars*' --gtest_brief=1
 
-echo "== web: scenario files through Chromium"
-tools/web/play-scenarios tests/scenarios/*.scn
+echo "== web: scenario files and the page in Chromium, Firefox and WebKit"
+# One engine per process, side by side: they spend most of their time
+# waiting on their browsers. Each is bounded, should a browser hang.
+pids=()
+for engine in chromium firefox webkit; do
+    (timeout -k 10 1200 tools/web/play-scenarios --browser "$engine" tests/scenarios/*.scn &&
+        timeout -k 10 300 tools/web/check-page --browser "$engine") >"build-web/check-$engine.log" 2>&1 &
+    pids+=($!)
+done
+failed=0
+for i in 0 1 2; do
+    wait "${pids[$i]}" || failed=1
+done
+cat build-web/check-{chromium,firefox,webkit}.log
+[ "$failed" -eq 0 ]
 
-echo "== web: keyboard, announcements, offline, single file"
-tools/web/check-page
+echo "== web: a phone and a tablet, by touch"
+# Every screen inside the viewport once scaled, and one problem played by
+# taps on each practice screen, at 360x640 and 768x1024.
+for size in 360x640 768x1024; do
+    tools/web/screenshots --size "$size" --touch "build-web/screens-$size"
+    tools/web/play-scenarios --size "$size" --touch tests/scenarios/type{1,2,3,4}-check-and-score.scn
+done

@@ -16,8 +16,15 @@ cmake --build "$wasm" --parallel 2 --target quillfen1 quillfen1-single empty-mod
 site=$out/site
 rm -rf "$site"
 mkdir -p "$site"
-cp web/site/index.html web/site/app.js web/site/style.css data/quillfen1.svg "$site/"
+cp web/site/index.html web/site/app.js web/site/style.css web/site/manifest.webmanifest data/quillfen1.svg "$site/"
 cp "$wasm/bin/quillfen1.js" "$wasm/bin/quillfen1.wasm" "$site/"
+# The icons of the installed app and of a home screen, drawn from the
+# program's icon, in the few colours it has.
+for icon in icon-192:192 icon-512:512 apple-touch-icon:180; do
+    rsvg-convert -w "${icon#*:}" -h "${icon#*:}" data/quillfen1.svg -o "$site/${icon%:*}.full.png"
+    convert "$site/${icon%:*}.full.png" -strip -colors 32 "PNG8:$site/${icon%:*}.png"
+    rm "$site/${icon%:*}.full.png"
+done
 # A new cache for every new build of the files.
 version=$(cat "$site"/* | sha256sum | cut -c1-12)
 sed "s/@VERSION@/$version/" web/site/sw.js >"$site/sw.js"
@@ -35,6 +42,9 @@ def script(text):
     return '<script>' + text + '</script>'
 page = page.replace('<link rel="stylesheet" href="style.css">', '<style>' + read(f'{site}/style.css') + '</style>')
 page = page.replace('<link rel="preload" href="quillfen1.wasm" as="fetch" type="application/wasm" crossorigin>\n', '')
+# Installing is for the site: a file from disk has no manifest or home-screen icon.
+page = page.replace('<link rel="manifest" href="manifest.webmanifest">\n', '')
+page = page.replace('<link rel="apple-touch-icon" href="apple-touch-icon.png">\n', '')
 page = page.replace('href="quillfen1.svg"', f'href="{icon}"')
 page = page.replace('<script src="quillfen1.js"></script>',
                     script(f'window.quillfenIcon = "{icon}";') + script(read(module)))

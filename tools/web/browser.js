@@ -1,50 +1,86 @@
-// Debian's Chromium driven by playwright-core: one headless browser, never
-// downloaded, with a fresh profile; and the built site served on a free port
-// of 127.0.0.1.
+// The three browser engines as Debian ships them, each driven headless with a
+// fresh profile and never downloaded: Chromium through playwright-core,
+// Firefox ESR through puppeteer-core over WebDriver BiDi, WebKit (WebKitGTK's
+// MiniBrowser) through selenium-webdriver and WebKitWebDriver under Xvfb.
+// Every tool drives them through one small interface of tabs (`open`); and
+// the built site is served on a free port of 127.0.0.1.
 'use strict';
+const childProcess = require('child_process');
 const fs = require('fs');
 const http = require('http');
+const net = require('net');
 const os = require('os');
 const path = require('path');
-const { chromium } = require('playwright-core');
 
 const root = path.resolve(__dirname, '../..');
 const site = path.join(root, 'build-web/site');
+const engines = ['chromium', 'firefox', 'webkit'];
 
 const types = {
     '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
     '.wasm': 'application/wasm', '.svg': 'image/svg+xml', '.png': 'image/png',
+    '.webmanifest': 'application/manifest+json',
 };
 
 // A static server of a folder, as any web server would host the site.
-// onServe(file) hears of every file served.
+// onServe(file) hears of every file served. A page asked for with
+// ?init=ID gets the script registered under ID (initScript) before any of its
+// own: the one way to run a script first that every engine's driver has.
 function serve(folder, onServe = () => {}) {
+    const scripts = new Map();
     const server = http.createServer((request, response) => {
-        let file = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+        const asked = new URL(request.url, 'http://x');
+        let file = decodeURIComponent(asked.pathname);
         if (file.endsWith('/')) file += 'index.html';
         const full = path.join(folder, path.normalize(file));
         if (!full.startsWith(folder) || !fs.existsSync(full) || fs.statSync(full).isDirectory()) {
             response.writeHead(404).end();
             return;
         }
-        const body = fs.readFileSync(full);
+        let body = fs.readFileSync(full);
         onServe(full);
+        const init = scripts.get(asked.searchParams.get('init'));
+        if (init && full.endsWith('.html')) {
+            body = Buffer.from(body.toString('utf8').replace('<meta charset="utf-8">',
+                (charset) => `${charset}\n<script>${init}</script>`));
+        }
         response.writeHead(200, { 'Content-Type': types[path.extname(full)] || 'application/octet-stream',
                                   'Content-Length': body.length, 'Cache-Control': 'no-cache' });
         response.end(body);
     });
-    return new Promise((resolve) => server.listen(0, '127.0.0.1', () =>
-        resolve({ server, url: `http://127.0.0.1:${server.address().port}/` })));
+    return new Promise((resolve) => server.listen(0, '127.0.0.1', () => {
+        const url = `http://127.0.0.1:${server.address().port}/`;
+        resolve({
+            server, url,
+            // The address of the page with fn(arg) run before its own scripts.
+            initScript(fn, arg) {
+                const id = String(scripts.size + 1);
+                scripts.set(id, `(${fn})(${JSON.stringify(arg)});`);
+                return `${url}?init=${id}`;
+            },
+            stop() {
+                server.close();
+                server.closeAllConnections();
+            },
+        });
+    }));
 }
 
-async function launch() {
+const chromiumArgs = ['--headless', '--no-sandbox', '--disable-gpu', '--disable-background-networking',
+                      '--disable-component-update', '--disable-sync', '--no-first-run'];
+
+// Debian's Chromium through playwright-core, as a persistent context (the
+// figures use it directly for the DevTools protocol).
+async function launch(options = {}) {
+    const { chromium } = require('playwright-core');
     const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'quillfen1-chromium-'));
     const context = await chromium.launchPersistentContext(profile, {
         executablePath: process.env.QUILLFEN_CHROMIUM || '/usr/bin/chromium',
         headless: true,
-        args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-background-networking',
-               '--disable-component-update', '--disable-sync', '--no-first-run'],
-        viewport: { width: 1024, height: 740 },
+        args: chromiumArgs,
+        viewport: options.viewport || { width: 1024, height: 740 },
+        hasTouch: !!options.touch,
+        isMobile: !!options.touch,
     });
     const close = async () => {
         await context.close();
@@ -53,4 +89,333 @@ async function launch() {
     return { context, close };
 }
 
-module.exports = { root, site, serve, launch };
+// In page: the text of a field replaced as one typed input, the way an input
+// method commits it (the drivers of Firefox and WebKit have no other way to
+// give a whole text in one input event).
+function insertText([selector, text]) {
+    const field = document.querySelector(selector);
+    field.focus();
+    field.select();
+    if (text) document.execCommand('insertText', false, text);
+    else if (field.value) document.execCommand('delete');
+}
+
+// In page: the point a pointer presses on an element, the middle of its box,
+// once the element is scrolled into sight.
+function middleOf(selector) {
+    const element = document.querySelector(selector);
+    if (!element) return null;
+    element.scrollIntoView({ block: 'nearest', inline: 'nearest' });
+    const box = element.getBoundingClientRect();
+    return { x: Math.round(box.left + box.width / 2), y: Math.round(box.top + box.height / 2) };
+}
+
+// The point of an element, or an error naming it.
+async function pointOf(tab, selector) {
+    const point = await tab.evaluate(middleOf, selector);
+    if (!point) throw new Error(`no element ${selector} to press`);
+    return point;
+}
+
+// Keys as the tools name them: "Enter", "Tab", "F10", "ArrowRight", "Space",
+// "Alt+s", a letter.
+const splitKey = (key) => {
+    const parts = key.split('+');
+    return { modifiers: parts.slice(0, -1), key: parts[parts.length - 1] };
+};
+
+// On a touch screen (open's option touch) a press is a tap.
+class ChromiumTab {
+    constructor(page, touch) {
+        this.page = page;
+        this.touch = touch;
+    }
+    goto(url) { return this.page.goto(url); }
+    reload() { return this.page.reload(); }
+    evaluate(fn, arg) { return this.page.evaluate(fn, arg); }
+    async click(selector) {
+        const { x, y } = await pointOf(this, selector);
+        if (this.touch) await this.page.touchscreen.tap(x, y);
+        else await this.page.mouse.click(x, y);
+    }
+    // A press at one point, moved to another and let go: a finger on a touch screen.
+    async drag(from, to) {
+        if (!this.touch) {
+            await this.page.mouse.move(from.x, from.y);
+            await this.page.mouse.down();
+            await this.page.mouse.move(to.x, to.y, { steps: 4 });
+            await this.page.mouse.up();
+            return;
+        }
+        const session = await this.page.context().newCDPSession(this.page);
+        const touch = (type, points) => session.send('Input.dispatchTouchEvent', { type, touchPoints: points });
+        await touch('touchStart', [from]);
+        for (let step = 1; step <= 4; ++step) {
+            await touch('touchMove', [{ x: from.x + ((to.x - from.x) * step) / 4, y: from.y + ((to.y - from.y) * step) / 4 }]);
+        }
+        await touch('touchEnd', []);
+        await session.detach();
+    }
+    async fill(selector, text) {
+        if (this.touch) await this.click(selector);
+        await this.page.locator(selector).first().fill(text, { force: true });
+    }
+    press(key) { return this.page.keyboard.press(key === 'Space' ? ' ' : key); }
+    type(text) { return this.page.keyboard.type(text); }
+    // The control a screen reader finds by the role and the name computed for it.
+    named(role, name) {
+        return this.page.getByRole(role, { name, exact: true }).first()
+            .evaluate((element) => element.closest('[data-control]').dataset.control, null, { timeout: 2000 })
+            .catch(() => null);
+    }
+    screenshot(file) { return this.page.screenshot({ path: file }); }
+    close() { return this.page.close(); }
+}
+
+class FirefoxTab {
+    constructor(page) {
+        this.page = page;
+    }
+    goto(url) { return this.page.goto(url); }
+    reload() { return this.page.reload(); }
+    evaluate(fn, arg) { return this.page.evaluate(fn, arg); }
+    async click(selector) {
+        const { x, y } = await pointOf(this, selector);
+        await this.page.mouse.click(x, y);
+    }
+    async drag(from, to) {
+        await this.page.mouse.move(from.x, from.y);
+        await this.page.mouse.down();
+        await this.page.mouse.move(to.x, to.y, { steps: 4 });
+        await this.page.mouse.up();
+    }
+    fill(selector, text) { return this.page.evaluate(insertText, [selector, text]); }
+    async press(key) {
+        const { modifiers, key: last } = splitKey(key === 'Space' ? ' ' : key);
+        for (const modifier of modifiers) await this.page.keyboard.down(modifier);
+        await this.page.keyboard.press(last);
+        for (const modifier of modifiers.reverse()) await this.page.keyboard.up(modifier);
+    }
+    type(text) { return this.page.keyboard.type(text); }
+    async named(role, name) {
+        const found = await this.page.$(`::-p-aria([name="${name}"][role="${role}"])`);
+        return found ? found.evaluate((element) => element.closest('[data-control]').dataset.control) : null;
+    }
+    screenshot(file) { return this.page.screenshot({ path: file }); }
+    close() { return this.page.close(); }
+}
+
+class WebKitTab {
+    constructor(driver, webdriver) {
+        this.driver = driver;
+        this.webdriver = webdriver;
+    }
+    goto(url) { return this.driver.get(url); }
+    reload() { return this.driver.navigate().refresh(); }
+    // WebDriver awaits a promise the script returns.
+    evaluate(fn, arg) {
+        return this.driver.executeScript(`return (${fn}).apply(null, arguments);`, arg === undefined ? null : arg);
+    }
+    async click(selector) {
+        const { x, y } = await pointOf(this, selector);
+        await this.driver.actions({ async: true }).move({ x, y, origin: this.webdriver.Origin.VIEWPORT }).click().perform();
+    }
+    async drag(from, to) {
+        const { Origin } = this.webdriver;
+        await this.driver.actions({ async: true }).move({ ...from, origin: Origin.VIEWPORT }).press()
+            .move({ ...to, origin: Origin.VIEWPORT, duration: 100 }).release().perform();
+    }
+    fill(selector, text) { return this.evaluate(insertText, [selector, text]); }
+    async press(key) {
+        const { Key } = this.webdriver;
+        const keys = { Enter: Key.ENTER, Escape: Key.ESCAPE, Tab: Key.TAB, F10: Key.F10, Space: Key.SPACE,
+                       ArrowRight: Key.ARROW_RIGHT, ArrowLeft: Key.ARROW_LEFT, ArrowDown: Key.ARROW_DOWN,
+                       ArrowUp: Key.ARROW_UP, Alt: Key.ALT, Shift: Key.SHIFT, Control: Key.CONTROL };
+        const { modifiers, key: last } = splitKey(key);
+        let actions = this.driver.actions({ async: true });
+        for (const modifier of modifiers) actions = actions.keyDown(keys[modifier]);
+        actions = actions.keyDown(keys[last] || last).keyUp(keys[last] || last);
+        for (const modifier of modifiers.reverse()) actions = actions.keyUp(keys[modifier]);
+        await actions.perform();
+    }
+    async type(text) {
+        await this.driver.actions({ async: true }).sendKeys(text).perform();
+    }
+    // WebDriver's computed role and label of the element.
+    async named(role, name) {
+        const { By } = this.webdriver;
+        for (const element of await this.driver.findElements(By.css('input[data-control], [data-control] input, button[data-control], a[data-control]'))) {
+            if ((await element.getAccessibleName()) === name && (await element.getAriaRole()) === role) {
+                return this.driver.executeScript('return arguments[0].closest("[data-control]").dataset.control;', element);
+            }
+        }
+        return null;
+    }
+    async screenshot(file) {
+        fs.writeFileSync(file, Buffer.from(await this.driver.takeScreenshot(), 'base64'));
+    }
+    close() {}
+}
+
+const freePort = () => new Promise((resolve) => {
+    const probe = net.createServer().listen(0, '127.0.0.1', () => {
+        const { port } = probe.address();
+        probe.close(() => resolve(port));
+    });
+});
+
+// A virtual display for the engines that need one, unless there is a display.
+async function display() {
+    if (process.env.DISPLAY) return { env: process.env, stop() {} };
+    for (let number = 90 + (process.pid % 50); ; ++number) {
+        if (fs.existsSync(`/tmp/.X${number}-lock`)) continue;
+        const xvfb = childProcess.spawn('Xvfb', [`:${number}`, '-screen', '0', '1280x1024x24', '-nolisten', 'tcp',
+                                                 '-noreset'], { stdio: 'ignore' });
+        const socket = `/tmp/.X11-unix/X${number}`;
+        for (let wait = 0; wait < 100 && !fs.existsSync(socket) && xvfb.exitCode === null; ++wait) {
+            await new Promise((resolve) => setTimeout(resolve, 50));
+        }
+        if (!fs.existsSync(socket)) continue;
+        return { env: { ...process.env, DISPLAY: `:${number}` }, stop: () => xvfb.kill() };
+    }
+}
+
+// A browser of the engine: newTab() gives a tab; setOffline(true) cuts its
+// network where the engine's driver can; close() ends it and removes its
+// profile. options: viewport {width, height}, touch (a touch screen, whose
+// presses are taps; Chromium only).
+async function open(engine = 'chromium', options = {}) {
+    const viewport = options.viewport || { width: 1024, height: 740 };
+    if (options.touch && engine !== 'chromium') throw new Error('touch input is driven in Chromium only');
+    if (engine === 'chromium') {
+        const { context, close } = await launch(options);
+        return {
+            engine, context,
+            newTab: async () => new ChromiumTab(await context.newPage(), !!options.touch),
+            setOffline: (offline) => context.setOffline(offline),
+            close,
+        };
+    }
+    if (engine === 'firefox') {
+        const puppeteer = require('puppeteer-core');
+        const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'quillfen1-firefox-'));
+        const browser = await puppeteer.launch({
+            browser: 'firefox', protocol: 'webDriverBiDi', headless: true, userDataDir: profile,
+            executablePath: process.env.QUILLFEN_FIREFOX || '/usr/bin/firefox-esr',
+            defaultViewport: { ...viewport, hasTouch: !!options.touch },
+            extraPrefsFirefox: { 'dom.disable_open_during_load': false, 'app.update.enabled': false },
+        });
+        const pages = [];
+        return {
+            engine,
+            newTab: async () => {
+                const page = await browser.newPage();
+                pages.push(page);
+                return new FirefoxTab(page);
+            },
+            setOffline: (offline) => Promise.all(pages.filter((p) => !p.isClosed()).map((p) => p.setOfflineMode(offline))),
+            close: async () => {
+                await browser.close();
+                fs.rmSync(profile, { recursive: true, force: true });
+            },
+        };
+    }
+    if (engine === 'webkit') {
+        const webdriver = require('selenium-webdriver');
+        const screen = await display();
+        const port = await freePort();
+        const driverProcess = childProcess.spawn(process.env.QUILLFEN_WEBKITWEBDRIVER || '/usr/bin/WebKitWebDriver',
+            [`--port=${port}`, '--host=127.0.0.1'], { env: screen.env, stdio: 'ignore' });
+        const server = `http://127.0.0.1:${port}`;
+        let driver;
+        try {
+            for (let attempt = 0; ; ++attempt) {
+                try {
+                    await new Promise((resolve, reject) =>
+                        http.get(`${server}/status`, (r) => { r.resume(); resolve(); }).on('error', reject));
+                    break;
+                } catch (error) {
+                    if (attempt > 200 || driverProcess.exitCode !== null) throw new Error('WebKitWebDriver did not start');
+                    await new Promise((resolve) => setTimeout(resolve, 25));
+                }
+            }
+            const capabilities = new webdriver.Capabilities({
+                browserName: 'MiniBrowser',
+                'webkitgtk:browserOptions': {
+                    binary: process.env.QUILLFEN_MINIBROWSER || '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser',
+                    args: ['--automation'],
+                },
+            });
+            driver = await new webdriver.Builder().usingServer(server).withCapabilities(capabilities).build();
+            await driver.manage().setTimeouts({ script: 30000 });
+            // The window's size: MiniBrowser has no bars under automation.
+            await driver.manage().window().setRect(viewport);
+        } catch (error) {
+            driverProcess.kill();
+            screen.stop();
+            throw error;
+        }
+        return {
+            engine,
+            // One window, one tab at a time: a new tab takes the place of the last.
+            newTab: async () => new WebKitTab(driver, webdriver),
+            setOffline: null,
+            close: async () => {
+                await driver.quit().catch(() => {});
+                driverProcess.kill();
+                screen.stop();
+            },
+        };
+    }
+    throw new Error(`no engine ${engine}: one of ${engines.join(', ')}`);
+}
+
+// Polls fn(arg) in the tab until it gives a true value; that value.
+async function waitFor(tab, fn, arg, timeout = 5000, what = 'the page') {
+    const started = Date.now();
+    for (;;) {
+        const value = await tab.evaluate(fn, arg);
+        if (value) return value;
+        if (Date.now() - started > timeout) throw new Error(`${what} did not come within ${timeout} ms`);
+        await new Promise((resolve) => setTimeout(resolve, 20));
+    }
+}
+
+// Presses a command of the menu bar as a student does, opening its drop-down
+// first when it sits in a closed one; an error text when there is no such command.
+async function clickMenu(tab, name) {
+    const where = await tab.evaluate((command) => {
+        const item = document.querySelector(`#menu button[data-menu="${CSS.escape(command)}"]`);
+        if (!item) return null;
+        const list = item.closest('ul[role="menu"]');
+        return { parent: list && list.hidden ? list.previousElementSibling.dataset.menu : '' };
+    }, name);
+    if (!where) return `expected menu command ${name} on the menu bar, found it missing`;
+    if (where.parent) await tab.click(`#menu button[data-menu="${where.parent}"]`);
+    await tab.click(`#menu button[data-menu="${name}"]`);
+    return null;
+}
+
+// The options of a command line: --browser NAME (chromium when absent),
+// --size WxH (the viewport), --touch (a touch screen); and the other arguments.
+function browserOption(argv) {
+    const args = [];
+    const options = { engine: 'chromium', viewport: undefined, touch: false };
+    for (let i = 0; i < argv.length; ++i) {
+        const [name, inline] = argv[i].split('=');
+        const value = () => (inline !== undefined ? inline : argv[++i]);
+        if (name === '--browser') options.engine = value();
+        else if (name === '--size') {
+            const [width, height] = String(value()).split('x').map(Number);
+            if (!(width > 0 && height > 0)) throw new Error('--size takes WIDTHxHEIGHT, as 360x640');
+            options.viewport = { width, height };
+        } else if (name === '--touch') options.touch = true;
+        else args.push(argv[i]);
+    }
+    if (!engines.includes(options.engine)) {
+        throw new Error(`--browser takes one of ${engines.join(', ')}, not ${options.engine}`);
+    }
+    return { ...options, args };
+}
+
+module.exports = { root, site, engines, serve, launch, open, waitFor, clickMenu, browserOption };

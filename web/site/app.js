@@ -139,14 +139,20 @@
         const maximised = active && active.maximised;
         document.title = maximised && active.screen.caption
             ? `${state.caption} - [${active.screen.caption}]` : state.caption;
-        childControls.replaceChildren();
-        if (maximised && active.screen.closable) {
-            const close = document.createElement('button');
-            close.textContent = '×';
-            close.title = close.ariaLabel = `Close ${active.screen.caption}`;
-            close.dataset.close = active.screen.name;
-            close.addEventListener('click', () => act(() => bridge.close(active.screen.name)));
-            childControls.append(close);
+        // The close control stays the same element while it closes the same
+        // screen: a press is not lost to a new state shown between its down and up.
+        const closing = maximised && active.screen.closable ? active.screen : null;
+        if (!closing) {
+            childControls.replaceChildren();
+        } else {
+            if (childControls.firstChild?.dataset.close !== closing.name) {
+                const close = document.createElement('button');
+                close.textContent = '×';
+                close.dataset.close = closing.name;
+                close.addEventListener('click', () => act(() => bridge.close(closing.name)));
+                childControls.replaceChildren(close);
+            }
+            childControls.firstChild.title = childControls.firstChild.ariaLabel = `Close ${closing.caption}`;
         }
         focusModel(false);
     }
@@ -236,7 +242,7 @@
             element.style.height = `${(layout.height || 400) + 24}px`;
         }
         const view = { id: screen.id, screen, element, client, caption, maximised, controls: new Map(), focusShown: null,
-            spokenHeard: 0 };
+            spokenHeard: 0, designWidth: designWidth(layout, screen), scale: 1 };
         const byName = new Map(screen.controls.map((control) => [control.name, control]));
         const made = new Set();
         for (const placed of layout ? layout.controls : []) {
@@ -258,6 +264,8 @@
             }
         });
         area.append(element);
+        if (!maximised) movable(view, titlebar, !layout.fixedSize);
+        fit(view);
         return view;
     }
 
@@ -278,6 +286,8 @@
                 input.type = 'text';
                 input.autocomplete = 'off';
                 input.spellcheck = false;
+                // A phone's keyboard of digits and the decimal point.
+                input.inputMode = 'decimal';
                 input.addEventListener('input', () => act(() => bridge.type(screen, control.name, input.value)));
                 break;
             case 'button':
@@ -425,6 +435,106 @@
         view.focusShown = view.screen.focus;
         if (shown) (shown.input || shown.element).focus({ preventScroll: true });
     }
+
+    // ------------------------------------------------------------ fitting
+
+    // The width a maximised screen's design needs: its controls' right edge
+    // with as much margin as on their left.
+    function designWidth(layout, screen) {
+        const grouped = new Set(screen.controls.filter((control) => control.group).map((control) => control.name));
+        const placed = layout ? layout.controls.filter((c) => !c.fullWidth && !grouped.has(c.name)) : [];
+        if (!placed.length) return 0;
+        return Math.max(...placed.map((c) => c.x + c.width)) + Math.min(...placed.map((c) => c.x));
+    }
+
+    // A maximised screen whose design is wider than the area is scaled down
+    // as a whole to the area's width, as it would look on a smaller monitor;
+    // a child window larger than the area is scaled down to fit in it. The
+    // page itself never pans and never blocks the browser's pinch-zoom.
+    function fit(view) {
+        const { element, client } = view;
+        const width = area.clientWidth;
+        const height = area.clientHeight;
+        if (!width || !height) return;
+        if (view.maximised) {
+            view.scale = Math.min(1, width / (view.designWidth || width));
+            const scaled = view.scale < 1;
+            client.style.flex = scaled ? 'none' : '';
+            client.style.width = scaled ? `${view.designWidth}px` : '';
+            client.style.height = scaled ? `${height / view.scale}px` : '';
+            client.style.transform = scaled ? `scale(${view.scale})` : '';
+            return;
+        }
+        view.scale = Math.min(1, width / element.offsetWidth, height / element.offsetHeight);
+        element.style.transform = view.scale < 1 ? `scale(${view.scale})` : '';
+        keepReachable(view);
+    }
+
+    new ResizeObserver(() => views.forEach(fit)).observe(area);
+
+    // ------------------------------------------------------------ moving and sizing
+
+    // A child window stays where its title bar can be taken again: whole
+    // inside the area when it fits, else its top left corner.
+    function keepReachable(view) {
+        const style = view.element.style;
+        const width = view.element.offsetWidth * view.scale;
+        const height = view.element.offsetHeight * view.scale;
+        const left = Math.max(0, Math.min(parseFloat(style.left) || 0, area.clientWidth - width));
+        const top = Math.max(0, Math.min(parseFloat(style.top) || 0, area.clientHeight - height));
+        style.left = `${left}px`;
+        style.top = `${top}px`;
+    }
+
+    // The title bar moves the window with a mouse, a pen or a finger; a
+    // resizable window also takes its edges and corners, as on the desktop.
+    function movable(view, titlebar, resizable) {
+        const element = view.element;
+        const drag = (handle, edges) => handle.addEventListener('pointerdown', (event) => {
+            if (event.button !== 0 || event.target.closest('button') || view.maximised) return;
+            event.preventDefault();
+            handle.setPointerCapture(event.pointerId);
+            const style = element.style;
+            const size = getComputedStyle(element);
+            const from = { x: event.clientX, y: event.clientY, left: parseFloat(style.left) || 0,
+                top: parseFloat(style.top) || 0, width: parseFloat(size.width), height: parseFloat(size.height) };
+            const move = (moved) => {
+                const dx = (moved.clientX - from.x) / view.scale;
+                const dy = (moved.clientY - from.y) / view.scale;
+                const width = Math.max(minimumSize.width, from.width + (edges.includes('e') ? dx : edges.includes('w') ? -dx : 0));
+                const height = Math.max(minimumSize.height, from.height + (edges.includes('s') ? dy : edges.includes('n') ? -dy : 0));
+                if (!edges) {
+                    style.left = `${from.left + moved.clientX - from.x}px`;
+                    style.top = `${from.top + moved.clientY - from.y}px`;
+                    keepReachable(view);
+                    return;
+                }
+                if (edges.includes('w')) style.left = `${from.left + (from.width - width) * view.scale}px`;
+                if (edges.includes('n')) style.top = `${from.top + (from.height - height) * view.scale}px`;
+                style.width = `${width}px`;
+                style.height = `${height}px`;
+            };
+            const end = () => {
+                handle.removeEventListener('pointermove', move);
+                handle.removeEventListener('pointerup', end);
+                handle.removeEventListener('pointercancel', end);
+                fit(view);
+            };
+            handle.addEventListener('pointermove', move);
+            handle.addEventListener('pointerup', end);
+            handle.addEventListener('pointercancel', end);
+        });
+        drag(titlebar, '');
+        if (!resizable) return;
+        for (const edges of ['n', 's', 'e', 'w', 'ne', 'nw', 'se', 'sw']) {
+            const handle = document.createElement('div');
+            handle.className = `resize ${edges}`;
+            handle.dataset.resize = edges;
+            element.append(handle);
+            drag(handle, edges);
+        }
+    }
+    const minimumSize = { width: 160, height: 80 };
 
     // ------------------------------------------------------------ announcing
 

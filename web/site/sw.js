@@ -2,7 +2,8 @@
 // first visit and served from here afterwards.
 'use strict';
 const cacheName = 'quillfen1-@VERSION@';
-const files = ['./', 'app.js', 'style.css', 'quillfen1.js', 'quillfen1.wasm', 'quillfen1.svg'];
+const files = ['./', 'app.js', 'style.css', 'quillfen1.js', 'quillfen1.wasm', 'quillfen1.svg', 'manifest.webmanifest',
+               'icon-192.png', 'icon-512.png', 'apple-touch-icon.png'];
 
 // The page has just fetched these files: they are taken from the browser's
 // own cache rather than sent again.
