@@ -4,6 +4,7 @@
 # prints that folder (the Qt prefix) as the last line of its output.
 #   scripts/windows-qt.sh            # build when missing, else reuse
 #   QUILLFEN_QT_CACHE=DIR scripts/windows-qt.sh
+#   QUILLFEN_QT_JOBS=N scripts/windows-qt.sh   # build jobs, default: the cores
 # The folder's name carries a hash of the source version, the compiler and the
 # options below, so changing any of them builds again beside the old one.
 # Only what the program needs is built: Core, Gui, Widgets, Test, the Windows
@@ -111,8 +112,9 @@ cmake -S "$tree" -B "$work/build" -G Ninja \
 
 # Progress: a line at each further 5 % of the build steps, the full output in
 # the log.
-note "building with $(nproc) jobs"
-if ! cmake --build "$work/build" --parallel "$(nproc)" 2>&1 | tee -a "$log" | awk -v start="$start" '
+jobs=${QUILLFEN_QT_JOBS:-$(nproc)}
+note "building with $jobs jobs"
+if ! cmake --build "$work/build" --parallel "$jobs" 2>&1 | tee -a "$log" | awk -v start="$start" '
         match($0, /^\[[0-9]+\/[0-9]+\]/) {
             split(substr($0, 2, RLENGTH - 2), n, "/")
             p = int(100 * n[1] / n[2])
