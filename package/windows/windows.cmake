@@ -39,8 +39,8 @@ target_link_options(quillfen1 PRIVATE -static-libgcc -static-libstdc++)
 file(READ ${PROJECT_SOURCE_DIR}/package/quillfen1.conf settings_text)
 string(FIND "${settings_text}" "\n# System Info" linux_part)
 string(SUBSTRING "${settings_text}" 0 ${linux_part} settings_text)
-string(REPLACE "\n" "\r\n" settings_text "${settings_text}\n")
-file(CONFIGURE OUTPUT ${windows_build}/quillfen1.conf CONTENT "${settings_text}" @ONLY)
+file(CONFIGURE OUTPUT ${windows_build}/quillfen1.conf CONTENT "${settings_text}" @ONLY
+     NEWLINE_STYLE CRLF)
 
 # The folder: the program at its top, the plugins in the folders Qt looks in
 # below it (qt.conf makes the folder Qt's prefix).
