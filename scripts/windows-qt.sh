@@ -11,7 +11,6 @@
 # platform plugin and the Windows styles, with accessibility (UI Automation).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-here=$PWD
 
 scripts/install-deps.sh qt6-base-dev g++-mingw-w64-x86-64 mingw-w64 dpkg-dev cmake ninja-build perl
 

@@ -29,7 +29,7 @@ mkdir -p "$work" ${shots:+"$shots"}
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEARCH=win64
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 
-xvfb= app=
+xvfb="" app=""
 cleanup() {
     [ -n "$app" ] && kill "$app" 2>/dev/null
     WINEPREFIX=$work/prefix wineserver -k 2>/dev/null
@@ -125,10 +125,14 @@ colour_at() {  # X Y on the display
     convert "$work/shot.png" -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null |
         grep -o '#[0-9A-Fa-f]\{6\}' | head -1
 }
-# The bounding box "W H X Y" of the pixels of one colour on the display.
-extent_of() {  # COLOUR
-    convert "$work/shot.png" -fill black +opaque "$1" -fill white -opaque "$1" -trim \
-        -format '%w %h %X %Y\n' info: 2>/dev/null | tr -d '+'
+# The bounding box "W H X Y" of the pixels of one colour on the display, or
+# below a line of it.
+extent_of() {  # COLOUR [TOP]
+    local top=${2:-0}
+    convert "$work/shot.png" -crop "${screen_w}x$((screen_h - top))+0+$top" +repage \
+        -fill black +opaque "$1" -fill white -opaque "$1" -trim \
+        -format '%w %h %X %Y\n' info: 2>/dev/null | tr -d '+' |
+        awk -v top="$top" '{ print $1, $2, $3, $4 + top }'
 }
 # The text in a part of the display, read at four times its size.
 text_in() {  # W H X Y
@@ -152,7 +156,7 @@ ended_with_zero() {  # HOW
     [ "$status" -eq 0 ] || fail "the program ended with status $status after Exit $1"
 }
 
-welcome='#C0FFFF' type1='#FFC0C0' white='#FFFFFF' example='#FFFF00' about='#F0F0F0'
+welcome='#C0FFFF' type1='#FFC0C0' white='#FFFFFF' example='#FFFF00' icon_grey='#C0C0C0'
 screen_w=1024 screen_h=768
 # The screen in front, told by the colour of a spot where no control stands.
 in_front() { shot && [ "$(colour_at 1000 740)" = "$1" ]; }
@@ -193,7 +197,7 @@ answer_message() {  # EXPECTED-TEXT
     text=$(text_in "$WIDTH" "$HEIGHT" "$X" "$Y")
     [[ "$text" == *"$1"* ]] || fail "the message box reads '$text', not '$1'"
     keep_shot "${2:-message}"
-    xdotool key --window "$box" Return
+    xdotool key Return
     wait_until sh -c "! xdotool search --name '^Quillfen1\$' >/dev/null 2>&1" ||
         fail "the message box did not close"
 }
@@ -234,8 +238,8 @@ step "Type 1: x + 5 = 7 drawn, 5 subtracted, judged correct, the answer shown: $
 
 # Its worked example, from the screen's own Help menu.
 click_menu 1
-wait_until sh -c "shot && [ -n \"\$(extent_of '$example')\" ]" || fail "the worked example did not open"
-read -r ex_w ex_h _ < <(extent_of "$example")
+example_shown() { shot && read -r ex_w ex_h _ < <(extent_of "$example"); }
+wait_until example_shown || fail "the worked example did not open"
 [ "$ex_w" -ge 300 ] && [ "$ex_h" -ge 150 ] || fail "the worked example measures ${ex_w}x$ex_h"
 keep_shot worked-example
 read_screen "$white"
@@ -264,25 +268,35 @@ wait_until in_front "$welcome" || fail "the information screen's Exit did not le
 read_screen "$welcome"
 step "the general information screen's link reached the shell's https handler: $seen"
 
-# About: every capital letter drawn, System Info through the registry.
+# About: every capital letter drawn, System Info through the registry. The
+# about box is found by its icon's grey box, 87 x 75 at (8, 16) in it.
+bar=$form_y
 click_menu 6
-wait_until sh -c "shot && read -r w h x y < <(extent_of '$about') && [ \$w -ge 300 ] && [ \$w -le 500 ]" ||
-    fail "the about box did not open"
-read -r form_w form_h form_x form_y < <(extent_of "$about")
-text=$(text_in "$form_w" "$form_h" "$form_x" "$form_y")
+icon_box() {
+    shot && read -r icon_w icon_h icon_x icon_y < <(extent_of "$icon_grey" "$bar") &&
+        [ "$icon_w" -ge 80 ] && [ "$icon_w" -le 95 ] && [ "$icon_h" -ge 70 ] && [ "$icon_h" -le 80 ]
+}
+wait_until icon_box || fail "the about box did not open (grey box ${icon_w:-?} x ${icon_h:-?})"
+form_x=$((icon_x - 8)) form_y=$((icon_y - 16))
+text=$(text_in 391 275 "$form_x" "$form_y")
 for words in "Quillfen1" "Version 3.0.0" "MARLOWICK ASSOCIATES" "System Info"; do
     [[ "$text" == *"$words"* ]] || fail "the about box lacks '$words': it reads '$text'"
 done
 keep_shot about
 click_form 332 232                              # System Info...
-msinfo() { xdotool search --name '^System Information' >/dev/null 2>&1; }
+msinfo() { msinfo=$(xdotool search --name 'System Information' 2>/dev/null | head -1); [ -n "$msinfo" ]; }
 wait_until msinfo || fail "System Info did not start msinfo32"
+sleep 1
 shot && keep_shot msinfo32
-xdotool key --window "$(xdotool search --name '^System Information' | head -1)" Escape
+eval "$(xdotool getwindowgeometry --shell "$msinfo")"
+xdotool mousemove $((X + WIDTH - 80)) $((Y + HEIGHT - 24)) click 1   # its OK
+wait_until sh -c "! xdotool search --name 'System Information' >/dev/null 2>&1" ||
+    fail "msinfo32 did not close"
 wine reg delete "$msinfo_key" /v PATH /f >/dev/null 2>&1
 click_form 332 232
 answer_message "System Information Is Unavailable At This Time" sysinfo-unavailable
-xdotool key Escape                              # OK of the about box
+click_form 380 262                              # a bare spot of the about box,
+xdotool key Escape                              # then Esc, its OK
 wait_until in_front "$welcome" || fail "Esc did not close the about box"
 read_screen "$welcome"
 step "about box read whole; System Info started msinfo32, then said it is unavailable"
