@@ -53,25 +53,22 @@ install(FILES $<TARGET_FILE:${platform_plugin}> DESTINATION platforms)
 install(FILES $<TARGET_FILE:${style_plugin}> DESTINATION styles)
 
 # The DLLs these load, found from their import tables in the Qt and MinGW
-# folders; the system's own DLLs are left unresolved and not copied.
+# folders (package/windows/runtime-dlls.cmake).
 get_target_property(qt_core_dll Qt6::Core IMPORTED_LOCATION_RELEASE)
 get_filename_component(qt_bin ${qt_core_dll} DIRECTORY)
-execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libstdc++-6.dll
-                OUTPUT_VARIABLE libstdcxx OUTPUT_STRIP_TRAILING_WHITESPACE)
-execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libwinpthread-1.dll
-                OUTPUT_VARIABLE libwinpthread OUTPUT_STRIP_TRAILING_WHITESPACE)
-get_filename_component(gcc_dlls ${libstdcxx} DIRECTORY)
-get_filename_component(winpthread_dlls ${libwinpthread} DIRECTORY)
+set(mingw_dlls)
+foreach(dll libstdc++-6.dll libwinpthread-1.dll)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
+                    OUTPUT_VARIABLE found OUTPUT_STRIP_TRAILING_WHITESPACE)
+    get_filename_component(folder ${found} DIRECTORY)
+    list(APPEND mingw_dlls ${folder})
+endforeach()
 find_program(QUILLFEN_OBJDUMP NAMES ${CMAKE_OBJDUMP} x86_64-w64-mingw32-objdump REQUIRED)
 install(CODE "
-    set(CMAKE_GET_RUNTIME_DEPENDENCIES_PLATFORM windows+pe)
-    set(CMAKE_GET_RUNTIME_DEPENDENCIES_TOOL objdump)
-    set(CMAKE_GET_RUNTIME_DEPENDENCIES_COMMAND [[${QUILLFEN_OBJDUMP}]])
-    file(GET_RUNTIME_DEPENDENCIES
-        EXECUTABLES [[$<TARGET_FILE:quillfen1>]]
-        MODULES [[$<TARGET_FILE:${platform_plugin}>]] [[$<TARGET_FILE:${style_plugin}>]]
-        DIRECTORIES [[${qt_bin}]] [[${gcc_dlls}]] [[${winpthread_dlls}]]
-        RESOLVED_DEPENDENCIES_VAR found
-        UNRESOLVED_DEPENDENCIES_VAR system)
-    file(INSTALL \${found} DESTINATION \"\${CMAKE_INSTALL_PREFIX}\")
+    set(QUILLFEN_DLL_USERS [[$<TARGET_FILE:quillfen1>]] [[$<TARGET_FILE:${platform_plugin}>]]
+        [[$<TARGET_FILE:${style_plugin}>]])
+    set(QUILLFEN_DLL_FOLDERS [[${qt_bin}]] ${mingw_dlls})
+    set(QUILLFEN_OBJDUMP [[${QUILLFEN_OBJDUMP}]])
+    set(QUILLFEN_DLL_LINKS [[${windows_build}/dll-links]])
 ")
+install(SCRIPT ${windows_source}/runtime-dlls.cmake)
