@@ -165,11 +165,13 @@ read_screen() {  # COLOUR
     shot && read -r form_w form_h form_x form_y < <(extent_of "$1")
 }
 # The captions of the menu bar, between the window's top and the screen
-# below it: the middle of each group of columns with dark pixels, one "X" a
-# line; blanks within a caption are narrower than the space between two.
+# below it: the middle of each group of columns with black pixels, one "X" a
+# line; blanks within a caption are narrower than the space between two. The
+# icon a maximised screen puts at the bar's left has no black and is passed.
 menu_items() {  # BAR-HEIGHT
-    convert "$work/shot.png" -crop "${screen_w}x$(($1 - 4))+0+2" +repage -colorspace Gray \
-        -threshold 50% -negate -scale "${screen_w}x1!" -depth 8 txt:- 2>/dev/null |
+    convert "$work/shot.png" -crop "${screen_w}x$(($1 - 4))+0+2" +repage \
+        -fuzz 15% -fill white +opaque black -colorspace Gray -negate \
+        -scale "${screen_w}x1!" -depth 8 txt:- 2>/dev/null |
         awk -F'[,:() ]+' 'BEGIN { a = -1 }
             NR > 1 && $3 > 0 { if (a < 0 || $1 - b > 8) { if (a >= 0) print int((a + b) / 2); a = $1 } b = $1 }
             END { if (a >= 0) print int((a + b) / 2) }'
