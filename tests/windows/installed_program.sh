@@ -224,12 +224,19 @@ wait_until in_front "$type1" || fail "the Type 1 screen did not open"
 read_screen "$type1"
 wait_until sh -c "[ \"\$(xdotool getwindowname $window)\" = 'Quillfen 1 - [Type 1 Equations]' ]" ||
     fail "caption '$(xdotool getwindowname "$window")' with the Type 1 screen"
+# The equation on its panel, blanks left out.
+equation_reads() {  # TEXT
+    shot && seen=$(text_in 480 72 $((form_x + 96)) $((form_y + 108)) | tr -d ' ') &&
+        [[ "$seen" == *"$1"* ]]
+}
 click_form 434 308                              # Next Problem
-sleep 0.5
-xdotool mousemove $((form_x + 228)) $((form_y + 211)) click 1 type 5
+wait_until equation_reads "X+5=7" || fail "the known problem x + 5 = 7 was not drawn (read: $seen)"
+click_form 228 211                              # the left field
+xdotool type 5
 xdotool key Tab type 5
 click_form 60 303                               # Subtract
 click_form 266 268                              # Do Operation
+wait_until equation_reads "=2" || fail "subtracting 5 did not give x = 2 (read: $seen)"
 click_form 434 268                              # Check Answer
 answer_message "Correct Answer" type1-judged
 wait_until in_front "$type1" || fail "the Type 1 screen is not in front after the message"
