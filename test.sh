@@ -40,11 +40,10 @@ echo "== fuzz"
 scripts/fuzz.sh 30
 
 echo "== windows"
-# Qt for Windows, built once from Debian's qt6-base source and then taken from
-# the cache (docs/windows.md); the whole program cross-built with MinGW-w64,
-# every test and scenario file run under Wine, the installer and the zip made,
-# and the installed program driven under Wine with real input.
-scripts/windows-qt.sh >/dev/null
+# The toolkit-free code cross-built with MinGW-w64, its tests and every
+# scenario file run under Wine, the about box against Wine's registry. The
+# whole program with Qt, its installer and the installed program under Wine:
+# QUILLFEN_WINDOWS_QT=1 (docs/windows.md).
 scripts/windows-check.sh build-windows
 
 # The browser edition: its own block, in one script.

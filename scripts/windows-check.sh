@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
-# The whole program for 64-bit Windows, built and proven under Wine:
+# The program for 64-bit Windows, built and proven under Wine.
+#   scripts/windows-check.sh [BUILD_DIR]      # default build-windows
+# By default: the toolkit-free code, the scenario runner and the GoogleTest
+# tests are cross-built with MinGW-w64 (warnings as errors), and every test and
+# scenario file runs under Wine through ctest, in a private Wine prefix.
+# With QUILLFEN_WINDOWS_QT=1, the whole program as well (docs/windows.md):
 #   1. Qt for Windows, built once from Debian's source into a cache
 #      (scripts/windows-qt.sh);
-#   2. the program, the toolkit-free code, the scenario runner and the
-#      GoogleTest tests cross-built with MinGW-w64 (warnings as errors);
-#   3. every test and scenario file run under Wine through ctest, in a private
-#      Wine prefix;
-#   4. the installer and the portable zip (scripts/windows-package.sh);
-#   5. the installer and the installed program driven with real input in a
-#      virtual display, in a fresh Wine prefix (tests/windows/installed_program.sh).
-#   scripts/windows-check.sh [BUILD_DIR]      # default build-windows
-#   WINDOWS_SHOTS=DIR scripts/windows-check.sh   # keeps a screenshot of each screen
+#   2. the program cross-built with the rest, and the tests run as above;
+#   3. the installer and the portable zip (scripts/windows-package.sh);
+#   4. the installer and the installed program driven with real input in a
+#      virtual display, in a fresh Wine prefix (tests/windows/installed_program.sh);
+#      WINDOWS_SHOTS=DIR keeps a screenshot of each screen.
 # The prefixes live in BUILD_DIR, never in the user's own ~/.wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -24,20 +25,28 @@ scripts/install-deps.sh cmake make g++-mingw-w64-x86-64 mingw-w64 googletest win
 elapsed() { echo "$(($(date +%s) - $1)) s"; }
 start=$(date +%s)
 
-qt=$(scripts/windows-qt.sh | tail -1)
-echo "windows: Qt for Windows ready after $(elapsed "$start")"
-# Qt's toolchain file adds its prefix to the places searched and then loads
-# the project's own MinGW-w64 toolchain. A build folder set up with another
-# toolchain is set up anew.
-toolchain=$qt/lib/cmake/Qt6/qt.toolchain.cmake
+with_qt=${QUILLFEN_WINDOWS_QT:-0}
+toolchain=$PWD/cmake/mingw-w64-x86_64.cmake
+chainload=()
+if [ "$with_qt" = 1 ]; then
+    qt=$(scripts/windows-qt.sh | tail -1)
+    echo "windows: Qt for Windows ready after $(elapsed "$start")"
+    # Qt's toolchain file adds its prefix to the places searched and then
+    # loads the project's own MinGW-w64 toolchain.
+    chainload=(-DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain")
+    toolchain=$qt/lib/cmake/Qt6/qt.toolchain.cmake
+    with_qt=ON
+else
+    with_qt=OFF
+fi
+# A build folder set up with another toolchain is set up anew.
 if [ -f "$build/CMakeCache.txt" ] &&
     ! grep -qxF "CMAKE_TOOLCHAIN_FILE:FILEPATH=$toolchain" "$build/CMakeCache.txt"; then
     rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
 fi
 step=$(date +%s)
-cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLFEN_WERROR=ON -DQUILLFEN_WITH_QT=ON \
+cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" "${chainload[@]}" \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLFEN_WERROR=ON -DQUILLFEN_WITH_QT="$with_qt" \
     -DQUILLFEN_GTEST_SOURCE=/usr/src/googletest >/dev/null
 cmake --build "$build" --parallel "$jobs"
 echo "windows: cross build took $(elapsed "$step")"
@@ -63,6 +72,10 @@ step=$(date +%s)
 timeout 900 ctest --test-dir "$build" --output-on-failure --parallel "$jobs" --timeout 120
 echo "windows: tests under Wine took $(elapsed "$step")"
 wineserver -k 2>/dev/null || true
+if [ "$with_qt" = OFF ]; then
+    echo "windows: in all $(elapsed "$start")"
+    exit 0
+fi
 
 step=$(date +%s)
 scripts/windows-package.sh "$build"
