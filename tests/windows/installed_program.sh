@@ -176,11 +176,12 @@ menu_items() {  # BAR-HEIGHT
             NR > 1 && $3 > 0 { if (a < 0 || $1 - b > 8) { if (a >= 0) print int((a + b) / 2); a = $1 } b = $1 }
             END { if (a >= 0) print int((a + b) / 2) }'
 }
-click_menu() {  # INDEX (from 1) of a caption in the menu bar above the screen in front
+click_menu() {  # INDEX (from 1) of a caption in the menu bar
     local x
-    x=$(menu_items "$form_y" | sed -n "${1}p")
+    shot
+    x=$(menu_items "$bar" | sed -n "${1}p")
     [ -n "$x" ] || fail "the menu bar has no caption number $1"
-    xdotool mousemove "$x" $((form_y / 2)) click 1
+    xdotool mousemove "$x" $((bar / 2)) click 1
 }
 click_form() {  # X Y in the client area of the screen in front
     xdotool mousemove $((form_x + $1)) $((form_y + $2)) click 1
@@ -216,6 +217,7 @@ xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_HORZ ||
 text=$(text_in 700 120 $((form_x + form_w / 2 - 350)) $((form_y + 20)))
 [[ "$text" == *"Quillfen 1"* ]] || fail "the welcome screen reads '$text'"
 keep_shot welcome
+bar=$form_y  # the menu bar's height: the welcome screen fills the window below it
 step "the window 'Quillfen 1' came up maximised with the welcome screen"
 
 # Type 1: a known problem, x + 5 = 7; subtract 5 on both sides and check.
@@ -252,7 +254,7 @@ wait_until example_shown || fail "the worked example did not open"
 [ "$ex_w" -ge 300 ] && [ "$ex_h" -ge 150 ] || fail "the worked example measures ${ex_w}x$ex_h"
 keep_shot worked-example
 read_screen "$white"
-click_menu 2                                    # its Exit
+click_menu 1                                    # its Exit, its only menu
 wait_until in_front "$type1" || fail "the worked example's Exit did not lead back to Type 1"
 read_screen "$type1"
 click_menu 2                                    # the Type 1 screen's Exit
@@ -279,7 +281,6 @@ step "the general information screen's link reached the shell's https handler: $
 
 # About: every capital letter drawn, System Info through the registry. The
 # about box is found by its icon's grey box, 87 x 75 at (8, 16) in it.
-bar=$form_y
 click_menu 6
 icon_box() {
     shot && read -r icon_w icon_h icon_x icon_y < <(extent_of "$icon_grey" "$bar") &&
