@@ -72,6 +72,7 @@ uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Quillfen
 winpath() { echo "Z:${1//\//\\}"; }
 
 # The virtual display; the server writes the number it picked.
+rm -f "$work/display"
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
 wait_until test -s "$work/display" || fail "the virtual display did not start"
@@ -94,6 +95,18 @@ reg_value() {  # KEY VALUE: the data of a registry value, or nothing
     fail "Add/Remove Programs does not list version 3.0.0"
 [ "$(reg_value "$uninstall_key" DisplayName)" = "Quillfen 1" ] || fail "Add/Remove Programs lacks the name"
 step "installed silently into C:\\Program Files\\Quillfen1, with shortcut, settings and uninstaller"
+
+# The uninstaller copies itself away and returns at once: wait for its work.
+uninstall() {
+    timeout 120 wine 'C:\Program Files\Quillfen1\uninstall.exe' /S || fail "the uninstaller failed"
+    wait_until sh -c "[ ! -e '$folder' ]" || fail "the program folder is still there: $(ls "$folder")"
+}
+# A settings file as the installer left it goes with the program.
+uninstall
+[ ! -e "$drive_c/ProgramData/Quillfen1" ] || fail "the unedited settings file was left behind"
+timeout 180 wine "$setup" /S || fail "installing after an uninstallation failed"
+[ -f "$settings" ] || fail "installing again put no settings file"
+step "uninstalled with the unedited settings file, installed again"
 
 # An edited settings file survives an upgrade in place.
 printf '\r\n# edited at this school\r\n' >>"$settings"
@@ -324,9 +337,7 @@ ended_with_zero "by keyboard"
 step "Exit by keyboard ended the program with status 0"
 
 # --- Uninstallation ----------------------------------------------------------
-# The uninstaller copies itself away and returns at once: wait for its work.
-timeout 120 wine 'C:\Program Files\Quillfen1\uninstall.exe' /S || fail "the uninstaller failed"
-wait_until sh -c "[ ! -e '$folder' ]" || fail "the program folder is still there: $(ls "$folder")"
+uninstall
 [ ! -e "$shortcut" ] || fail "the shortcut is still there"
 wine reg query "$uninstall_key" >/dev/null 2>&1 && fail "the uninstall entry is still in the registry"
 wine reg query 'HKLM\Software\Quillfen1' >/dev/null 2>&1 && fail "the program's key is still in the registry"
