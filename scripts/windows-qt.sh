@@ -45,13 +45,17 @@ hash=$(printf '%s\n' "$version" "$($compiler --version | head -1)" "$recipe_rev"
     sha256sum | cut -c1-12)
 prefix=$cache_root/qt-$upstream-mingw-$hash
 
+# One build at a time: a second run waits for the first and then takes its
+# result.
+mkdir -p "$cache_root"
+exec 9>"$prefix.lock"
+flock -n 9 || { note "waiting for another build of the same Qt"; flock 9; }
 if [ -f "$prefix/.complete" ]; then
     note "Qt $version for Windows is cached in $prefix"
     echo "$prefix"
     exit 0
 fi
 
-mkdir -p "$cache_root"
 work=$cache_root/work-$hash
 log=$cache_root/qt-$upstream-mingw-$hash.log
 note "building Qt $version for Windows into $prefix (log: $log)"
