@@ -46,7 +46,9 @@ scripts/fuzz.sh 30
 
 echo "== windows"
 # The toolkit-free code cross-built with MinGW-w64, its tests and every
-# scenario file run under Wine, the about box against Wine's registry.
+# scenario file run under Wine, the about box against Wine's registry. The
+# whole program with Qt, its installer and the installed program under Wine:
+# QUILLFEN_WINDOWS_QT=1 (docs/windows.md).
 scripts/windows-check.sh build-windows
 
 # The browser edition: its own block, in one script.

@@ -20,6 +20,9 @@ default_packages=(
     qt6-wayland weston        # the Wayland platform, and a headless compositor to test it in
     openbox x11-utils         # the smoke test under a window manager (xprop finds it running)
     g++-mingw-w64-x86-64 mingw-w64 googletest wine64 wine  # the Windows build, tested under Wine
+    ninja-build fonts-wine    # building Qt for Windows; the fonts Windows programs expect
+    nsis librsvg2-bin icoutils  # the Windows installer, and the icon drawn from its SVG
+    tesseract-ocr tesseract-ocr-eng  # reading the Windows program's texts off the screen
     at-spi2-core python3-pyatspi dbus-x11  # the screen-reader test: the accessibility
                               # bus and an AT-SPI client (openbox above is its window manager)
     # The browser edition: the WebAssembly toolchain, node for its tests and

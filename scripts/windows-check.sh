@@ -1,25 +1,55 @@
 #!/usr/bin/env bash
-# Cross-builds the toolkit-free code, the scenario runner and the GoogleTest
-# tests for 64-bit Windows with MinGW-w64 (warnings as errors), then runs every
-# test and scenario file under Wine through ctest, in a private Wine prefix.
+# The program for 64-bit Windows, built and proven under Wine.
 #   scripts/windows-check.sh [BUILD_DIR]      # default build-windows
-# The prefix lives in BUILD_DIR/wineprefix and is made once; the registry test
-# writes its keys there, never in the user's own ~/.wine.
+# By default: the toolkit-free code, the scenario runner and the GoogleTest
+# tests are cross-built with MinGW-w64 (warnings as errors), and every test and
+# scenario file runs under Wine through ctest, in a private Wine prefix.
+# With QUILLFEN_WINDOWS_QT=1, the whole program as well (docs/windows.md):
+#   1. Qt for Windows, built once from Debian's source into a cache
+#      (scripts/windows-qt.sh);
+#   2. the program cross-built with the rest, and the tests run as above;
+#   3. the installer and the portable zip (scripts/windows-package.sh);
+#   4. the installer and the installed program driven with real input in a
+#      virtual display, in a fresh Wine prefix (tests/windows/installed_program.sh);
+#      WINDOWS_SHOTS=DIR keeps a screenshot of each screen.
+# The prefixes live in BUILD_DIR, never in the user's own ~/.wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-windows}
 jobs=$(nproc)
 
-scripts/install-deps.sh cmake make g++-mingw-w64-x86-64 mingw-w64 googletest wine64 wine
+scripts/install-deps.sh cmake make g++-mingw-w64-x86-64 mingw-w64 googletest wine64 wine \
+    fonts-wine nsis librsvg2-bin icoutils xvfb xdotool x11-utils imagemagick \
+    tesseract-ocr tesseract-ocr-eng
 
 elapsed() { echo "$(($(date +%s) - $1)) s"; }
 start=$(date +%s)
 
-cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLFEN_WERROR=ON -DQUILLFEN_WITH_QT=OFF \
+with_qt=${QUILLFEN_WINDOWS_QT:-0}
+toolchain=$PWD/cmake/mingw-w64-x86_64.cmake
+chainload=()
+if [ "$with_qt" = 1 ]; then
+    qt=$(scripts/windows-qt.sh | tail -1)
+    echo "windows: Qt for Windows ready after $(elapsed "$start")"
+    # Qt's toolchain file adds its prefix to the places searched and then
+    # loads the project's own MinGW-w64 toolchain.
+    chainload=(-DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain")
+    toolchain=$qt/lib/cmake/Qt6/qt.toolchain.cmake
+    with_qt=ON
+else
+    with_qt=OFF
+fi
+# A build folder set up with another toolchain is set up anew.
+if [ -f "$build/CMakeCache.txt" ] &&
+    ! grep -qxF "CMAKE_TOOLCHAIN_FILE:FILEPATH=$toolchain" "$build/CMakeCache.txt"; then
+    rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
+fi
+step=$(date +%s)
+cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" "${chainload[@]}" \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLFEN_WERROR=ON -DQUILLFEN_WITH_QT="$with_qt" \
     -DQUILLFEN_GTEST_SOURCE=/usr/src/googletest >/dev/null
 cmake --build "$build" --parallel "$jobs"
-echo "windows: cross build took $(elapsed "$start")"
+echo "windows: cross build took $(elapsed "$step")"
 
 # Wine without a display, without its own chatter, and without offering to
 # fetch Mono or Gecko, which nothing here needs.
@@ -40,4 +70,19 @@ trap 'wineserver -k 2>/dev/null || true' EXIT
 timeout 120 wine cmd.exe /c exit 0  # a first start, so listing the cases waits for nothing
 step=$(date +%s)
 timeout 900 ctest --test-dir "$build" --output-on-failure --parallel "$jobs" --timeout 120
-echo "windows: tests under Wine took $(elapsed "$step"); in all $(elapsed "$start")"
+echo "windows: tests under Wine took $(elapsed "$step")"
+wineserver -k 2>/dev/null || true
+if [ "$with_qt" = OFF ]; then
+    echo "windows: in all $(elapsed "$start")"
+    exit 0
+fi
+
+step=$(date +%s)
+scripts/windows-package.sh "$build"
+echo "windows: installer and zip took $(elapsed "$step")"
+
+step=$(date +%s)
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+timeout 600 tests/windows/installed_program.sh "$build/quillfen1-$version-setup.exe" \
+    "$build/bin/start_probe.exe" "$build/wine-installed" ${WINDOWS_SHOTS:-}
+echo "windows: the installed program under Wine took $(elapsed "$step"); in all $(elapsed "$start")"

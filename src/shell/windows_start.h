@@ -12,6 +12,12 @@ namespace quillfen {
 // shell and without waiting. False when it could not be started.
 bool StartCommandLine(const std::string& commandLine);
 
+// Hands a text to the Windows shell to be opened with its default action
+// (ShellExecuteA: no owner window, no verb, no parameters, no working folder,
+// a normal window), in the system's narrow code page. Neither waits nor
+// reports: a text the shell cannot open changes nothing.
+void OpenWithShell(const std::string& target);
+
 }  // namespace quillfen
 
 #endif

@@ -345,6 +345,42 @@ TEST(StartCommandLine, HandsTheWholeLineToTheSystemAndDoesNotWait) {
     std::filesystem::remove(out);
 }
 
+// Reads the file the probe program writes, waiting for it a while.
+std::string ProbeOutput(const std::filesystem::path& out) {
+    for (int wait = 0; wait < 600 && !std::filesystem::exists(out); ++wait) Sleep(100);
+    std::ifstream in(out, std::ios::binary);
+    std::stringstream given;
+    given << in.rdbuf();
+    return given.str();
+}
+
+TEST(OpenWithShell, HandsTheTextToTheHandlerTheShellFindsForIt) {
+    // A handler for a scheme of its own, registered as browsers register
+    // theirs: the probe program, given the text as its one argument.
+    const auto temp = std::filesystem::temp_directory_path();
+    const auto probe = temp / "quillfen-link-probe.exe";
+    std::filesystem::copy_file(OwnFolder() / "start_probe.exe", probe,
+                               std::filesystem::copy_options::overwrite_existing);
+    const std::string scheme = "SOFTWARE\\Classes\\quillfen-test";
+    Write(scheme, "URL Protocol", REG_SZ, Sz(""));
+    Write(scheme + "\\shell\\open\\command", "", REG_SZ, Sz("\"" + probe.string() + "\" \"%1\""));
+    const auto out = temp / "quillfen-link.txt";
+    std::filesystem::remove(out);
+    _putenv_s("QUILLFEN_PROBE_OUT", out.string().c_str());
+
+    const std::string link = "quillfen-test://www.example.com/a page?x=1&y=2";
+    OpenWithShell(link);
+    const std::string seen = ProbeOutput(out);
+    EXPECT_TRUE(seen.ends_with(" \"" + link + "\"")) << seen;
+
+    // A text no handler takes: nothing happens, nothing is reported.
+    OpenWithShell("quillfen-unknown-scheme:nothing");
+    OpenWithShell("");
+    RegDeleteTreeA(HKEY_LOCAL_MACHINE, scheme.c_str());
+    std::filesystem::remove(out);
+    std::filesystem::remove(probe);
+}
+
 TEST(WindowsRegistry, RootKeysAreWidenedAsTheSystemHeadersWidenThem) {
     EXPECT_EQ(RootKeyHandle(Registry::kLocalMachine), static_cast<void*>(HKEY_LOCAL_MACHINE));
     EXPECT_EQ(RootKeyHandle(0x80000001), static_cast<void*>(HKEY_CURRENT_USER));

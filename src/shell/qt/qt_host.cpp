@@ -67,7 +67,12 @@ bool QtHost::StartArguments(const std::vector<std::string>& arguments) {
 }
 
 void QtHost::OpenLink(const std::string& target) {
+#ifdef Q_OS_WIN
+    // The text itself goes to the shell, not a URL made of it.
+    OpenWithShell(target);
+#else
     QDesktopServices::openUrl(QUrl(QString::fromStdString(target)));
+#endif
 }
 
 }  // namespace quillfen::qt

@@ -18,8 +18,16 @@ QStringList Installed(const QStringList& preferred, const QString& generic) {
 }  // namespace
 
 QStringList SansFamilies() {
+#ifdef Q_OS_WIN
+    // There "MS Sans Serif" is a bitmap face with a few sizes, which Windows
+    // itself replaces by its TrueType twin wherever it scales text; drawn as a
+    // bitmap face (under Wine) it even loses letters. The twin stands first.
+    static const QStringList families =
+        Installed({"Microsoft Sans Serif", "Liberation Sans", "Arial"}, "Sans Serif");
+#else
     static const QStringList families =
         Installed({"MS Sans Serif", "Liberation Sans", "DejaVu Sans"}, "Sans Serif");
+#endif
     return families;
 }
 

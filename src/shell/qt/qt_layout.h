@@ -11,7 +11,8 @@
 namespace quillfen::qt {
 
 // The two faces the screens use: Times New Roman and MS Sans Serif, or the
-// first installed face of their metric twins (Liberation, then DejaVu).
+// first installed face of their metric twins (Liberation, then DejaVu; on
+// Windows Microsoft Sans Serif stands for MS Sans Serif).
 QStringList SansFamilies();
 QStringList SerifFamilies();
 

@@ -1,0 +1,345 @@
+#!/usr/bin/env bash
+# The Windows program as a school gets it, under Wine in a virtual X display,
+# with real mouse and keyboard input (xdotool):
+#   - the installer runs silently in a fresh Wine prefix, and again as an
+#     upgrade in place;
+#   - the installed program opens its maximised window "Quillfen 1"; the Type 1
+#     screen draws a known problem, takes a step and judges it in a message
+#     box; a worked example, the general information screen and the about box
+#     open; each screen is told by its colour and extent, and the texts that
+#     matter are read back from the screen (OCR);
+#   - the general information screen's link goes through ShellExecuteA to the
+#     handler registered for https, a recording probe here;
+#   - System Info starts Wine's msinfo32, found through the registry, and says
+#     that it is unavailable when the registry names none;
+#   - Exit by mouse and by keyboard ends the program with status 0;
+#   - the uninstaller removes the program, its shortcut and its registry
+#     entries, and keeps an edited settings file.
+#   installed_program.sh SETUP.EXE PROBE.EXE WORK-DIR [SCREENSHOT-DIR]
+# WORK-DIR keeps a pristine Wine prefix between runs, copied afresh each run.
+set -u
+setup=$(realpath "${1:?usage: installed_program.sh SETUP.EXE PROBE.EXE WORK-DIR [SHOTS]}")
+probe=$(realpath "${2:?}")
+work=$(realpath -m "${3:?}")
+shots=${4:+$(realpath -m "$4")}
+for tool in wine wineserver Xvfb xdotool xprop import convert tesseract; do
+    command -v "$tool" >/dev/null || { echo "windows: $tool is missing"; exit 1; }
+done
+mkdir -p "$work" ${shots:+"$shots"}
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEARCH=win64
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+
+xvfb="" app=""
+cleanup() {
+    [ -n "$app" ] && kill "$app" 2>/dev/null
+    WINEPREFIX=$work/prefix wineserver -k 2>/dev/null
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+}
+trap cleanup EXIT
+fail() {
+    echo "windows: $*"
+    [ -n "${DISPLAY:-}" ] && import -window root "$work/failure.png" 2>/dev/null &&
+        echo "windows: the screen at the failure: $work/failure.png"
+    [ -s "$work/program.log" ] && sed 's/^/  program: /' "$work/program.log" | tail -20
+    exit 1
+}
+step() { echo "windows: $*"; }
+# Waits up to a minute for a command to succeed: Wine on a busy machine can
+# take seconds to start or paint.
+wait_until() {
+    local deadline=$((SECONDS + 60))
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.2
+    done
+}
+
+# A fresh prefix: a copy of one made once by wineboot and never run in.
+if [ ! -f "$work/prefix-template/system.reg" ]; then
+    rm -rf "$work/prefix-template"
+    (unset DISPLAY; WINEPREFIX=$work/prefix-template timeout 300 wineboot -i &&
+        WINEPREFIX=$work/prefix-template timeout 120 wineserver -w) >/dev/null 2>&1 ||
+        fail "wineboot could not make a prefix"
+fi
+rm -rf "$work/prefix"
+cp -a "$work/prefix-template" "$work/prefix"
+export WINEPREFIX=$work/prefix
+drive_c=$WINEPREFIX/drive_c
+folder="$drive_c/Program Files/Quillfen1"
+settings="$drive_c/ProgramData/Quillfen1/quillfen1.conf"
+shortcut="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Quillfen 1.lnk"
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Quillfen1'
+winpath() { echo "Z:${1//\//\\}"; }
+
+# The virtual display; the server writes the number it picked.
+rm -f "$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
+xvfb=$!
+wait_until test -s "$work/display" || fail "the virtual display did not start"
+export DISPLAY=":$(head -1 "$work/display")"
+wait_until xdotool getmouselocation >/dev/null 2>&1 || fail "the display $DISPLAY does not answer"
+wineserver -p 2>/dev/null
+
+# --- Silent installation ---------------------------------------------------
+timeout 180 wine "$setup" /S || fail "the silent installation failed ($?)"
+for file in quillfen1.exe qt.conf Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll \
+    platforms/qwindows.dll styles/qwindowsvistastyle.dll uninstall.exe; do
+    [ -f "$folder/$file" ] || fail "the installation lacks $file"
+done
+[ -f "$shortcut" ] || fail "the installation made no Start-menu shortcut"
+cmp -s "$settings" "$folder/quillfen1-example.conf" || fail "no example settings file in ProgramData"
+reg_value() {  # KEY VALUE: the data of a registry value, or nothing
+    wine reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' | awk -v v="$2" '$1 == v { $1 = ""; $2 = ""; sub(/^ +/, ""); print }'
+}
+[ "$(reg_value "$uninstall_key" DisplayVersion)" = 3.0.0 ] ||
+    fail "Add/Remove Programs does not list version 3.0.0"
+[ "$(reg_value "$uninstall_key" DisplayName)" = "Quillfen 1" ] || fail "Add/Remove Programs lacks the name"
+step "installed silently into C:\\Program Files\\Quillfen1, with shortcut, settings and uninstaller"
+
+# The uninstaller copies itself away and returns at once: wait for its work.
+uninstall() {
+    timeout 120 wine 'C:\Program Files\Quillfen1\uninstall.exe' /S || fail "the uninstaller failed"
+    wait_until sh -c "[ ! -e '$folder' ]" || fail "the program folder is still there: $(ls "$folder")"
+}
+# A settings file as the installer left it goes with the program.
+uninstall
+[ ! -e "$drive_c/ProgramData/Quillfen1" ] || fail "the unedited settings file was left behind"
+timeout 180 wine "$setup" /S || fail "installing after an uninstallation failed"
+[ -f "$settings" ] || fail "installing again put no settings file"
+step "uninstalled with the unedited settings file, installed again"
+
+# An edited settings file survives an upgrade in place.
+printf '\r\n# edited at this school\r\n' >>"$settings"
+cp "$settings" "$work/edited.conf"
+timeout 180 wine "$setup" /S || fail "installing a second time failed"
+cmp -s "$settings" "$work/edited.conf" || fail "installing again overwrote the edited settings file"
+[ "$(reg_value 'HKLM\Software\Quillfen1' InstallDir)" = 'C:\Program Files\Quillfen1' ] ||
+    fail "installing again moved the program"
+step "installed again in place; the edited settings file was kept"
+
+# The System Information tool, named in the registry as Windows names it, and
+# a recording handler for https links.
+msinfo_key='HKLM\SOFTWARE\Microsoft\Shared Tools\MSINFO'
+wine reg add "$msinfo_key" /v PATH /t REG_SZ /d 'C:\windows\system32\msinfo32.exe' /f >/dev/null ||
+    fail "could not register msinfo32"
+mkdir -p "$drive_c/probe"
+cp "$probe" "$drive_c/probe/link_probe.exe"
+wine reg delete 'HKLM\Software\Classes\https' /f >/dev/null 2>&1
+wine reg add 'HKLM\Software\Classes\https' /v 'URL Protocol' /d '' /f >/dev/null &&
+    wine reg add 'HKLM\Software\Classes\https\shell\open\command' /ve \
+        /d '"C:\probe\link_probe.exe" "%1"' /f >/dev/null || fail "could not register the link probe"
+link_out=$work/link.txt
+rm -f "$link_out"
+
+# --- The program -------------------------------------------------------------
+shot() { import -window root "$work/shot.png" 2>/dev/null; }
+keep_shot() { [ -n "$shots" ] && cp "$work/shot.png" "$shots/$1.png"; return 0; }
+colour_at() {  # X Y on the display
+    convert "$work/shot.png" -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null |
+        grep -o '#[0-9A-Fa-f]\{6\}' | head -1
+}
+# The bounding box "W H X Y" of the pixels of one colour on the display, or
+# below a line of it.
+extent_of() {  # COLOUR [TOP]
+    local top=${2:-0}
+    convert "$work/shot.png" -crop "${screen_w}x$((screen_h - top))+0+$top" +repage \
+        -fill black +opaque "$1" -fill white -opaque "$1" -trim \
+        -format '%w %h %X %Y\n' info: 2>/dev/null | tr -d '+' |
+        awk -v top="$top" '{ print $1, $2, $3, $4 + top }'
+}
+# The text in a part of the display, read at four times its size.
+text_in() {  # W H X Y
+    convert "$work/shot.png" -crop "$1x$2+$3+$4" +repage -resize 400% -colorspace Gray \
+        "$work/ocr.png" 2>/dev/null && tesseract "$work/ocr.png" - 2>/dev/null | tr -s ' \n' ' '
+}
+start_program() {
+    : >"$work/program.log"
+    QUILLFEN_TEST_DRAWS="0.35 0.55 0.1 0.1" QUILLFEN_PROBE_OUT=$(winpath "$link_out") \
+        wine 'C:\Program Files\Quillfen1\quillfen1.exe' >>"$work/program.log" 2>&1 &
+    app=$!
+    window=
+    find_window() { window=$(xdotool search --name '^Quillfen 1' 2>/dev/null | head -1); [ -n "$window" ]; }
+    wait_until find_window || fail "no window 'Quillfen 1' appeared"
+}
+ended_with_zero() {  # HOW
+    wait_until sh -c "! kill -0 $app 2>/dev/null" || fail "the program did not end after Exit $1"
+    wait "$app"
+    local status=$?
+    app=
+    [ "$status" -eq 0 ] || fail "the program ended with status $status after Exit $1"
+}
+
+welcome='#C0FFFF' type1='#FFC0C0' white='#FFFFFF' example='#FFFF00' icon_grey='#C0C0C0'
+screen_w=1024 screen_h=768
+# The screen in front, told by the colour of a spot where no control stands.
+in_front() { shot && [ "$(colour_at 1000 740)" = "$1" ]; }
+# The client area of the screen in front: its colour's extent.
+read_screen() {  # COLOUR
+    shot && read -r form_w form_h form_x form_y < <(extent_of "$1")
+}
+# The captions of the menu bar, between the window's top and the screen
+# below it: the middle of each group of columns with black pixels, one "X" a
+# line; blanks within a caption are narrower than the space between two. The
+# icon a maximised screen puts at the bar's left has no black and is passed.
+menu_items() {  # BAR-HEIGHT
+    convert "$work/shot.png" -crop "${screen_w}x$(($1 - 4))+0+2" +repage \
+        -fuzz 15% -fill white +opaque black -colorspace Gray -negate \
+        -scale "${screen_w}x1!" -depth 8 txt:- 2>/dev/null |
+        awk -F'[,:() ]+' 'BEGIN { a = -1 }
+            NR > 1 && $3 > 0 { if (a < 0 || $1 - b > 8) { if (a >= 0) print int((a + b) / 2); a = $1 } b = $1 }
+            END { if (a >= 0) print int((a + b) / 2) }'
+}
+click_menu() {  # INDEX (from 1) of a caption in the menu bar
+    local x
+    shot
+    x=$(menu_items "$bar" | sed -n "${1}p")
+    [ -n "$x" ] || fail "the menu bar has no caption number $1"
+    xdotool mousemove "$x" $((bar / 2)) click 1
+}
+click_form() {  # X Y in the client area of the screen in front
+    xdotool mousemove $((form_x + $1)) $((form_y + $2)) click 1
+}
+message_box() {  # the window of a message box titled "Quillfen1"
+    box=$(xdotool search --name '^Quillfen1$' 2>/dev/null | head -1)
+    [ -n "$box" ]
+}
+# Reads the message box's text and answers it with Return.
+answer_message() {  # EXPECTED-TEXT
+    wait_until message_box || fail "no message box appeared (expected '$1')"
+    sleep 0.5
+    shot
+    eval "$(xdotool getwindowgeometry --shell "$box")"
+    local text
+    text=$(text_in "$WIDTH" "$HEIGHT" "$X" "$Y")
+    [[ "$text" == *"$1"* ]] || fail "the message box reads '$text', not '$1'"
+    keep_shot "${2:-message}"
+    xdotool key Return
+    wait_until sh -c "! xdotool search --name '^Quillfen1\$' >/dev/null 2>&1" ||
+        fail "the message box did not close"
+}
+
+start_program
+wait_until in_front "$welcome" || fail "the welcome screen did not show"
+read_screen "$welcome"
+[ "$(xdotool getwindowname "$window")" = "Quillfen 1" ] || fail "the caption is not 'Quillfen 1'"
+eval "$(xdotool getwindowgeometry --shell "$window")"
+xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_HORZ ||
+    [ "$WIDTH" -ge $((screen_w - 8)) ] || fail "the window is not maximised (${WIDTH}x$HEIGHT)"
+[ "$form_w" -ge $((screen_w - 8)) ] && [ "$form_h" -ge $((screen_h - 60)) ] ||
+    fail "the welcome screen does not fill the window (${form_w}x$form_h)"
+text=$(text_in 700 120 $((form_x + form_w / 2 - 350)) $((form_y + 20)))
+[[ "$text" == *"Quillfen 1"* ]] || fail "the welcome screen reads '$text'"
+keep_shot welcome
+bar=$form_y  # the menu bar's height: the welcome screen fills the window below it
+step "the window 'Quillfen 1' came up maximised with the welcome screen"
+
+# Type 1: a known problem, x + 5 = 7; subtract 5 on both sides and check.
+click_menu 2
+wait_until in_front "$type1" || fail "the Type 1 screen did not open"
+read_screen "$type1"
+wait_until sh -c "[ \"\$(xdotool getwindowname $window)\" = 'Quillfen 1 - [Type 1 Equations]' ]" ||
+    fail "caption '$(xdotool getwindowname "$window")' with the Type 1 screen"
+# The equation on its panel, blanks left out.
+equation_reads() {  # TEXT
+    shot && seen=$(text_in 480 72 $((form_x + 96)) $((form_y + 108)) | tr -d ' ') &&
+        [[ "$seen" == *"$1"* ]]
+}
+click_form 434 308                              # Next Problem
+wait_until equation_reads "X+5=7" || fail "the known problem x + 5 = 7 was not drawn (read: $seen)"
+click_form 228 211                              # the left field
+xdotool type 5
+xdotool key Tab type 5
+click_form 60 303                               # Subtract
+click_form 266 268                              # Do Operation
+wait_until equation_reads "=2" || fail "subtracting 5 did not give x = 2 (read: $seen)"
+click_form 434 268                              # Check Answer
+answer_message "Correct Answer" type1-judged
+wait_until in_front "$type1" || fail "the Type 1 screen is not in front after the message"
+text=$(text_in 300 40 $((form_x + 130)) $((form_y + 64)))
+[[ "$text" == *"Answer"*"2"* ]] || fail "the answer display reads '$text'"
+keep_shot type1
+step "Type 1: x + 5 = 7 drawn, 5 subtracted, judged correct, the answer shown: $text"
+
+# Its worked example, from the screen's own Help menu.
+click_menu 1
+example_shown() { shot && read -r ex_w ex_h _ < <(extent_of "$example"); }
+wait_until example_shown || fail "the worked example did not open"
+[ "$ex_w" -ge 300 ] && [ "$ex_h" -ge 150 ] || fail "the worked example measures ${ex_w}x$ex_h"
+keep_shot worked-example
+read_screen "$white"
+click_menu 1                                    # its Exit, its only menu
+wait_until in_front "$type1" || fail "the worked example's Exit did not lead back to Type 1"
+read_screen "$type1"
+click_menu 2                                    # the Type 1 screen's Exit
+wait_until in_front "$welcome" || fail "Exit did not bring the welcome screen back"
+read_screen "$welcome"
+step "the worked example opened and closed; Exit led back to the welcome screen"
+
+# Help, General: the information screen and its link.
+click_menu 1
+sleep 0.5
+xdotool key Down Return
+wait_until in_front "$white" || fail "the general information screen did not open"
+read_screen "$white"
+keep_shot general-information
+click_form 400 130                              # the link
+wait_until test -s "$link_out" || fail "the link did not reach the registered https handler"
+seen=$(cat "$link_out")
+[[ "$seen" == *' "https://www.marlowick.example.com/software"' ]] ||
+    fail "the https handler was given: $seen"
+click_menu 1                                    # its Exit
+wait_until in_front "$welcome" || fail "the information screen's Exit did not lead back"
+read_screen "$welcome"
+step "the general information screen's link reached the shell's https handler: $seen"
+
+# About: every capital letter drawn, System Info through the registry. The
+# about box is found by its icon's grey box, 87 x 75 at (8, 16) in it.
+click_menu 6
+icon_box() {
+    shot && read -r icon_w icon_h icon_x icon_y < <(extent_of "$icon_grey" "$bar") &&
+        [ "$icon_w" -ge 80 ] && [ "$icon_w" -le 95 ] && [ "$icon_h" -ge 70 ] && [ "$icon_h" -le 80 ]
+}
+wait_until icon_box || fail "the about box did not open (grey box ${icon_w:-?} x ${icon_h:-?})"
+form_x=$((icon_x - 8)) form_y=$((icon_y - 16))
+text=$(text_in 391 275 "$form_x" "$form_y")
+for words in "Quillfen1" "Version 3.0.0" "MARLOWICK ASSOCIATES" "System Info"; do
+    [[ "$text" == *"$words"* ]] || fail "the about box lacks '$words': it reads '$text'"
+done
+keep_shot about
+click_form 332 232                              # System Info...
+msinfo() { msinfo=$(xdotool search --name 'System Information' 2>/dev/null | head -1); [ -n "$msinfo" ]; }
+wait_until msinfo || fail "System Info did not start msinfo32"
+sleep 1
+shot && keep_shot msinfo32
+eval "$(xdotool getwindowgeometry --shell "$msinfo")"
+xdotool mousemove $((X + WIDTH - 80)) $((Y + HEIGHT - 24)) click 1   # its OK
+wait_until sh -c "! xdotool search --name 'System Information' >/dev/null 2>&1" ||
+    fail "msinfo32 did not close"
+wine reg delete "$msinfo_key" /v PATH /f >/dev/null 2>&1
+click_form 332 232
+answer_message "System Information Is Unavailable At This Time" sysinfo-unavailable
+click_form 380 262                              # a bare spot of the about box,
+xdotool key Escape                              # then Esc, its OK
+wait_until in_front "$welcome" || fail "Esc did not close the about box"
+read_screen "$welcome"
+step "about box read whole; System Info started msinfo32, then said it is unavailable"
+
+click_menu 7                                    # Exit
+ended_with_zero "by mouse"
+step "Exit by mouse ended the program with status 0"
+
+start_program
+wait_until in_front "$welcome" || fail "the welcome screen did not show again"
+xdotool key alt                                 # into the menu bar, then to its last
+sleep 0.3
+xdotool key Left Return
+ended_with_zero "by keyboard"
+step "Exit by keyboard ended the program with status 0"
+
+# --- Uninstallation ----------------------------------------------------------
+uninstall
+[ ! -e "$shortcut" ] || fail "the shortcut is still there"
+wine reg query "$uninstall_key" >/dev/null 2>&1 && fail "the uninstall entry is still in the registry"
+wine reg query 'HKLM\Software\Quillfen1' >/dev/null 2>&1 && fail "the program's key is still in the registry"
+cmp -s "$settings" "$work/edited.conf" || fail "the uninstaller did not keep the edited settings file"
+step "uninstalled: folder, shortcut and registry entries gone, the edited settings file kept"
