@@ -81,6 +81,7 @@ async function launch(options = {}) {
         viewport: options.viewport || { width: 1024, height: 740 },
         hasTouch: !!options.touch,
         isMobile: !!options.touch,
+        ...(options.userAgent ? { userAgent: options.userAgent } : {}),
     });
     const close = async () => {
         await context.close();
@@ -283,7 +284,8 @@ async function display() {
 // A browser of the engine: newTab() gives a tab; setOffline(true) cuts its
 // network where the engine's driver can; close() ends it and removes its
 // profile. options: viewport {width, height}, touch (a touch screen, whose
-// presses are taps; Chromium only).
+// presses are taps; Chromium only), userAgent (the browser's name for itself;
+// Chromium only).
 async function open(engine = 'chromium', options = {}) {
     const viewport = options.viewport || { width: 1024, height: 740 };
     if (options.touch && engine !== 'chromium') throw new Error('touch input is driven in Chromium only');

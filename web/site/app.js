@@ -273,6 +273,11 @@
         if (state.active !== view.screen.name && !busy) act(() => bridge.activate(view.screen.name));
     }
 
+    // A phone's keyboard of digits and the decimal point. An iPhone's decimal
+    // pad has no minus key, and a number to apply may be negative (divide by
+    // -3): there the whole keyboard, whose numbers layer has the minus sign.
+    const numberKeyboard = /iPhone|iPod/.test(navigator.userAgent) ? 'text' : 'decimal';
+
     const sans = '"Liberation Sans", Arial, sans-serif';
     const serif = '"Liberation Serif", "Times New Roman", serif';
 
@@ -286,8 +291,7 @@
                 input.type = 'text';
                 input.autocomplete = 'off';
                 input.spellcheck = false;
-                // A phone's keyboard of digits and the decimal point.
-                input.inputMode = 'decimal';
+                input.inputMode = numberKeyboard;
                 input.addEventListener('input', () => act(() => bridge.type(screen, control.name, input.value)));
                 break;
             case 'button':
