@@ -11,15 +11,20 @@ out=build-web
 wasm=$out/wasm
 
 emcmake cmake -S . -B "$wasm" -DCMAKE_BUILD_TYPE=MinSizeRel -DQUILLFEN_WERROR=ON >/dev/null
-cmake --build "$wasm" --parallel 2 --target quillfen1 quillfen1-single empty-module
+cmake --build "$wasm" --parallel 2 --target quillfen1 quillfen1-single empty-module catalogues
 
 site=$out/site
 rm -rf "$site"
 mkdir -p "$site"
 cp web/site/index.html web/site/app.js web/site/style.css data/quillfen1.svg "$site/"
 cp "$wasm/bin/quillfen1.js" "$wasm/bin/quillfen1.wasm" "$site/"
+# Each language's catalogue, fetched only by a page in that language.
+mkdir -p "$site/locale"
+for mo in "$wasm"/share/locale/*/LC_MESSAGES/quillfen1.mo; do
+    cp "$mo" "$site/locale/$(basename "$(dirname "$(dirname "$mo")")").mo"
+done
 # A new cache for every new build of the files.
-version=$(cat "$site"/* | sha256sum | cut -c1-12)
+version=$(find "$site" -type f -print0 | sort -z | xargs -0 cat | sha256sum | cut -c1-12)
 sed "s/@VERSION@/$version/" web/site/sw.js >"$site/sw.js"
 
 # The single file: the page with its style, its scripts, the module and the

@@ -51,6 +51,9 @@ def main():
                         "--keyword=Tr", "--keyword=TrMark", "--keyword=TrFill:1",
                         "--no-location", "--sort-output", "-o", fresh] + sorted(sources),
                        cwd=ROOT, check=True)
+        subprocess.run(["xgettext", "--join-existing", "--language=JavaScript",
+                        "--from-code=UTF-8", "--keyword=", "--keyword=tr", "--no-location",
+                        "--sort-output", "-o", fresh, "web/site/app.js"], cwd=ROOT, check=True)
         template = entries(os.path.join(PO, "quillfen1.pot"))
         marked = entries(fresh)
     for gone in sorted(set(template) - set(marked)):
