@@ -4,6 +4,7 @@
 // text itself overflows by design, the translation may not overflow more.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMdiArea>
@@ -32,6 +33,10 @@ namespace {
 // The screens as the student opens them: menu commands from the start.
 const std::vector<std::vector<const char*>> kOpenings = {
     {},
+    {"mnuType1"},
+    {"mnuType2"},
+    {"mnuType3"},
+    {"mnuType4"},
     {"mnuType1", "mnuHelp1"},
     {"mnuType2", "mnuHelp1"},
     {"mnuType3", "mnuHelp1"},
@@ -40,6 +45,23 @@ const std::vector<std::vector<const char*>> kOpenings = {
     {"mnuSolution"},
     {"mnuAbout"},
 };
+
+// With QUILLFEN_SCREENSHOTS set to a folder, a picture of the screen in front
+// is left in its subfolder of the language, for a person to look at.
+void SaveScreenshot(Application& app) {
+    const QString folder = qEnvironmentVariable("QUILLFEN_SCREENSHOTS");
+    if (folder.isEmpty() || quillfen::LanguageInUse() == "en") return;
+    const QString language = QString::fromStdString(quillfen::LanguageInUse());
+    QMdiSubWindow* front = app.View().Area()->activeSubWindow();
+    auto* view = front ? front->findChild<FormView*>() : nullptr;
+    if (!view) return;
+    app.View().resize(1024, 640);
+    QCoreApplication::processEvents();
+    QDir().mkpath(folder + "/" + language);
+    app.View().grab().save(
+        QString("%1/%2/%3.png")
+            .arg(folder, language, QString::fromStdString(view->Model()->Name())));
+}
 
 // How far a text runs past its control: width and height in pixels, 0 when it
 // fits.
@@ -102,6 +124,7 @@ Measures MeasureScreens() {
             }
             action->trigger();
         }
+        SaveScreenshot(app);
         for (FormView* view : app.View().findChildren<FormView*>()) {
             const quillfen::Form* form = view->Model();
             for (const quillfen::Control& control : form->Controls()) {

@@ -37,13 +37,16 @@ function serve(folder, onServe = () => {}) {
         resolve({ server, url: `http://127.0.0.1:${server.address().port}/` })));
 }
 
-async function launch() {
+// The browser's language is English unless another is asked for.
+async function launch(language = 'en-US') {
     const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'quillfen1-chromium-'));
     const context = await chromium.launchPersistentContext(profile, {
         executablePath: process.env.QUILLFEN_CHROMIUM || '/usr/bin/chromium',
         headless: true,
         args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-background-networking',
-               '--disable-component-update', '--disable-sync', '--no-first-run'],
+               '--disable-component-update', '--disable-sync', '--no-first-run',
+               // The headless browser takes its languages from --accept-lang.
+               `--lang=${language}`, `--accept-lang=${language}`],
         viewport: { width: 1024, height: 740 },
     });
     const close = async () => {

@@ -30,5 +30,5 @@ self.addEventListener('fetch', (event) => {
                 caches.open(cacheName).then((cache) => cache.put(event.request, copy));
             }
             return response;
-        }))));
+        })));
 });
