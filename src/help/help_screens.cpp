@@ -38,6 +38,9 @@ const std::array<HelpScreenText, 4>& HelpScreens() {
            TrMark("3. To Start Over use the Start Over button. This button will also erase your "
                   "score.")}},
          {
+             // TRANSLATORS: the worked example lines up its equations with blanks:
+             // after a translated word, change the blanks so the equation keeps
+             // its column.
              {TrMark("Problem:                     x    +   5   =  7"), 2},
              {TrMark("Solution:"), 2},
              {"                                    x   +   5   =   7", 2},

@@ -52,6 +52,7 @@ PracticeScreen::PracticeScreen(const PracticeTraits& traits, Services& services)
 
     Add(ControlKind::Group, "Frame1", Tr("Operation"));
     Add(ControlKind::Option, "Option1", Tr("Add"), "Frame1");
+    // TRANSLATORS: the option that subtracts (the English is misspelled).
     Add(ControlKind::Option, "Option2", Tr("Substract"), "Frame1");
     Add(ControlKind::Option, "Option3", Tr("Multiply"), "Frame1");
     Add(ControlKind::Option, "Option4", Tr("Divide"), "Frame1");

@@ -39,6 +39,7 @@ namespace messages {
 inline constexpr const char* kOtherSide = TrMark("Your forgot the other side of the equation");
 inline constexpr const char* kSelectOperation = TrMark("You must select an Operation");
 inline constexpr const char* kWillNotHelp = TrMark("This operation will not help.");
+// TRANSLATORS: the blanks around the judgement centre it in its message box.
 inline constexpr const char* kCorrect = TrMark("          Correct Answer          ");
 inline constexpr const char* kWrong = TrMark("     Sorry , wrong answer     ");
 inline constexpr const char* kTooLarge =

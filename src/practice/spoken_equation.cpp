@@ -27,6 +27,8 @@ std::string SpokenEquation(const EquationDisplay& display) {
     std::string left = Leading(display.coefficient) + "X";
     const std::string denominator = Leading(display.denominator);
     if (!Squeezed(display.bar).empty() && !denominator.empty())
+        // TRANSLATORS: a fraction read aloud: {1} is X with its sign, {2} the
+        // denominator ("-X over 4").
         left = TrFill("{1} over {2}", {left, denominator});
     const std::string constant = Squeezed(display.constant);
     if (!constant.empty()) {

@@ -6,6 +6,7 @@
 namespace quillfen {
 
 std::string VersionLine() {
+    // TRANSLATORS: {1} is the version number, 3.0.0.
     return TrFill("Version {1}",
                   {NumberToPlainText(kVersionMajor) + "." + NumberToPlainText(kVersionMinor) + "." +
                    NumberToPlainText(kVersionRevision)});
