@@ -103,7 +103,8 @@ TEST(LanguageCode, FollowsTheLocaleVariablesInGettextsOrder) {
         {{{"LC_ALL", "C"}, {"LANG", "de_DE"}}, "en"},
         {{{"LANG", ""}, {"LC_MESSAGES", ""}}, "en"},
     };
-    for (const auto& [environment, expected] : cases) {
+    for (const auto& [set, expected] : cases) {
+        const Environment& environment = set;  // a lambda cannot take a binding
         const auto variable = [&environment](const char* name) -> const char* {
             for (const auto& [key, value] : environment)
                 if (std::string(key) == name) return value;

@@ -526,7 +526,12 @@
         if (bytes && call('qf_language', 'number', ['array', 'number'],
             [new Uint8Array(bytes), bytes.byteLength])) {
             root.lang = language;
+            // The page's own texts around the screens.
             document.getElementById('message-ok').textContent = tr('OK');
+            document.getElementById('menubar').ariaLabel = tr('Menu bar');
+            const ended = document.getElementById('ended');
+            ended.firstChild.textContent = `${tr('Quillfen 1 has ended.')} `;
+            ended.querySelector('a').textContent = tr('Start it again');
         }
         if (testHook) {
             testHook.bridge = {
