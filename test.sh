@@ -2,9 +2,9 @@
 # Installs what is missing, builds with warnings as errors, and runs every test
 # with ctest: the program's build (unit, scenario, random-use and Qt tests, the
 # smoke tests on X11 with and without a window manager and on Wayland, the
-# screen-reader test, the desktop files) and a second build of the
-# toolkit-free code under AddressSanitizer and UBSan; then builds the Debian
-# package, checks it and runs the program from it; fuzzes the number
+# screen-reader test, the desktop files) and a second build under
+# AddressSanitizer and UBSan, where the same tests run again; then builds the
+# Debian package, checks it and runs the program from it; fuzzes the number
 # conversions for 30 seconds each; runs the Windows build under Wine; and
 # checks the browser edition in node and Chromium.
 set -euo pipefail
@@ -26,13 +26,18 @@ cmake --build build --parallel "$jobs"
 
 echo "== sanitizer build"
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DQUILLFEN_WERROR=ON \
-    -DQUILLFEN_WITH_QT=OFF -DQUILLFEN_SANITIZE=ON >/dev/null
+    -DQUILLFEN_WITH_QT=ON -DQUILLFEN_SANITIZE=ON >/dev/null
 cmake --build build-sanitize --parallel "$jobs"
 
 echo "== tests"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure --parallel "$jobs"
-ctest --test-dir build-sanitize --output-on-failure --parallel "$jobs"
+# Under the sanitizers: every test of the code again, the Qt tests, the
+# random use of the real widgets and the real program on X11, Wayland and
+# AT-SPI among them; the files a desktop installs were checked above.
+export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer/lsan.supp:print_suppressions=0"
+ctest --test-dir build-sanitize --output-on-failure --parallel "$jobs" \
+    -E '^desktop\.'
 
 echo "== package"
 # A Release build of the program alone in build-package/, made into the Debian

@@ -15,6 +15,7 @@ default_packages=(
     gettext                   # the translation catalogues: xgettext, msgmerge, msgfmt
     xvfb xauth                # a virtual display for running the program without a desktop
     xdotool imagemagick       # the smoke test's real input events and screen reading
+    valgrind                  # memcheck watching the real program end by its Exit
     desktop-file-utils appstream  # validating the desktop entry and the metainfo
     dpkg-dev lintian man-db   # the Debian package: dpkg-shlibdeps, its checks, the manual page's
     qt6-wayland weston        # the Wayland platform, and a headless compositor to test it in
