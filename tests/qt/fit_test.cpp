@@ -22,6 +22,10 @@
 #include "i18n/language.h"
 #include "i18n/translate.h"
 #include "practice/practice_screen.h"
+#include "practice/type1.h"
+#include "practice/type2.h"
+#include "practice/type3.h"
+#include "practice/type4.h"
 #include "shell/form.h"
 #include "shell/qt/form_view.h"
 
@@ -118,10 +122,7 @@ Measures MeasureScreens() {
         Application app;
         for (const char* command : opening) {
             auto* action = app.View().menuBar()->findChild<QAction*>(command);
-            if (!action) {
-                qWarning("no menu command %s", command);
-                continue;
-            }
+            if (!action) qFatal("no menu command %s", command);
             action->trigger();
         }
         SaveScreenshot(app);
@@ -146,9 +147,9 @@ Measures MeasureMessages() {
     Measures found;
     for (const char* english :
          {m::kOtherSide, m::kSelectOperation, m::kWillNotHelp, m::kCorrect, m::kWrong, m::kTooLarge,
-          quillfen::kSysInfoUnavailable, "You must input a Number to do the Operation",
-          "You must enter a Number to do the Operation",
-          "You must input a Number for the Do Operation"}) {
+          quillfen::kSysInfoUnavailable, quillfen::Type1Screen::kTraits.zeroMessage,
+          quillfen::Type2Screen::kTraits.zeroMessage, quillfen::Type3Screen::kTraits.zeroMessage,
+          quillfen::Type4Screen::kTraits.zeroMessage}) {
         QMessageBox box(QMessageBox::NoIcon, "Quillfen1", QString::fromUtf8(quillfen::Tr(english)),
                         QMessageBox::Ok);
         box.button(QMessageBox::Ok)->setText(QString::fromUtf8(quillfen::Tr("OK")));
