@@ -16,6 +16,10 @@ echo "== format"
 files=$(git ls-files '*.cpp' '*.h' 2>/dev/null || find src tests tools bench fuzz -name '*.cpp' -o -name '*.h')
 clang-format --dry-run --Werror $files
 
+echo "== translations"
+# Every shipped language complete, no fuzzy entry, placeholders as in English.
+tests/i18n/check_catalogues.py
+
 echo "== build"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLFEN_WERROR=ON >/dev/null
 cmake --build build --parallel "$jobs"

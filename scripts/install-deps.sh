@@ -12,6 +12,7 @@ default_packages=(
     libgtest-dev libgmock-dev # GoogleTest
     fonts-liberation          # serif and sans faces where the Windows ones are missing
     clang-format              # the code format check
+    gettext                   # the translation catalogues: xgettext, msgmerge, msgfmt
     xvfb xauth                # a virtual display for running the program without a desktop
     xdotool imagemagick       # the smoke test's real input events and screen reading
     valgrind                  # memcheck watching the real program end by its Exit

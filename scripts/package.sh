@@ -16,7 +16,7 @@ ldflags=$(dpkg-buildflags --get LDFLAGS)
 cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
     -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" \
     -DQUILLFEN_PACKAGE=ON -DQUILLFEN_TESTS=OFF >/dev/null
-cmake --build "$dir" --parallel "$(nproc)" --target quillfen1 manual_page package_changelog
+cmake --build "$dir" --parallel "$(nproc)" --target quillfen1 manual_page package_changelog catalogues
 rm -f "$dir"/quillfen1_*.deb
 (cd "$dir" && cpack -G DEB >/dev/null)
 ls "$dir"/quillfen1_*.deb

@@ -11,7 +11,7 @@ out=build-web
 wasm=$out/wasm
 
 emcmake cmake -S . -B "$wasm" -DCMAKE_BUILD_TYPE=MinSizeRel -DQUILLFEN_WERROR=ON >/dev/null
-cmake --build "$wasm" --parallel 2 --target quillfen1 quillfen1-single empty-module
+cmake --build "$wasm" --parallel 2 --target quillfen1 quillfen1-single empty-module catalogues
 
 site=$out/site
 rm -rf "$site"
@@ -25,8 +25,13 @@ for icon in icon-192:192 icon-512:512 apple-touch-icon:180; do
     convert "$site/${icon%:*}.full.png" -strip -colors 32 "PNG8:$site/${icon%:*}.png"
     rm "$site/${icon%:*}.full.png"
 done
+# Each language's catalogue, fetched only by a page in that language.
+mkdir -p "$site/locale"
+for mo in "$wasm"/share/locale/*/LC_MESSAGES/quillfen1.mo; do
+    cp "$mo" "$site/locale/$(basename "$(dirname "$(dirname "$mo")")").mo"
+done
 # A new cache for every new build of the files.
-version=$(cat "$site"/* | sha256sum | cut -c1-12)
+version=$(find "$site" -type f -print0 | sort -z | xargs -0 cat | sha256sum | cut -c1-12)
 sed "s/@VERSION@/$version/" web/site/sw.js >"$site/sw.js"
 
 # The single file: the page with its style, its scripts, the module and the

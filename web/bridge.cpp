@@ -15,6 +15,7 @@
 
 #include "engine/drill.h"
 #include "help/system_access.h"
+#include "i18n/translate.h"
 #include "program/program.h"
 #include "shell/app_info.h"
 #include "shell/host.h"
@@ -300,6 +301,19 @@ EMSCRIPTEN_KEEPALIVE const char* qf_layout(const char* screen) {
 }
 
 // The student's actions; each gives 0 when the student could not have done it.
+// The catalogue of the student's language, as the page fetched it: the
+// screens are built anew in that language. 0 when the bytes are no catalogue.
+EMSCRIPTEN_KEEPALIVE int qf_language(const char* bytes, int length) {
+    auto catalogue = Catalogue::FromMo(std::string_view(bytes, static_cast<size_t>(length)));
+    if (!catalogue) return 0;
+    UseCatalogue(std::move(catalogue));
+    session.reset();
+    return 1;
+}
+// A text of the page itself in the student's language.
+EMSCRIPTEN_KEEPALIVE const char* qf_tr(const char* english) {
+    return Tr(english);
+}
 EMSCRIPTEN_KEEPALIVE int qf_menu(const char* name) {
     return Window().MenuCommand(name);
 }

@@ -4,6 +4,8 @@
 #include <array>
 #include <string_view>
 
+#include "i18n/language.h"
+#include "i18n/translate.h"
 #include "shell/app_info.h"
 
 namespace quillfen {
@@ -58,8 +60,19 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             line.action = CommandLine::Action::Version;
             return line;
         }
+        if (argument == "--lang" || argument.starts_with("--lang=")) {
+            if (argument == "--lang" && i + 1 == arguments.size())
+                return fail(TrFill("option '{1}' needs a value", {argument}));
+            const std::string code = argument == "--lang"
+                                         ? arguments[++i]
+                                         : argument.substr(std::string("--lang=").size());
+            const auto language = LanguageOfCode(code);
+            if (!language) return fail(TrFill("'{1}' is not a language code", {code}));
+            line.language = *language;
+            continue;
+        }
         if (argument.size() < 2 || argument[0] != '-')
-            return fail("unexpected argument '" + argument + "'");
+            return fail(TrFill("unexpected argument '{1}'", {argument}));
         // Qt reads --platform as -platform.
         std::string_view word = argument;
         if (word.substr(0, 2) == "--") word.remove_prefix(1);
@@ -68,31 +81,44 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
                 return word.size() > p.size() && word.substr(0, p.size()) == p;
             }))
             continue;
-        if (!Contains(kQtOptionsWithValue, word)) return fail("unknown option '" + argument + "'");
-        if (i + 1 == arguments.size()) return fail("option '" + argument + "' needs a value");
+        if (!Contains(kQtOptionsWithValue, word))
+            return fail(TrFill("unknown option '{1}'", {argument}));
+        if (i + 1 == arguments.size())
+            return fail(TrFill("option '{1}' needs a value", {argument}));
         ++i;
         if (word == "-platform") line.platform = arguments[i];
     }
     return line;
 }
 
+namespace {
+
+// One option of the help: its words, then what it does from the 23rd column.
+std::string OptionLine(std::string_view option, const char* what) {
+    std::string line = "  " + std::string(option);
+    line.resize(std::max<std::size_t>(line.size() + 1, 22), ' ');
+    return line + Tr(what) + "\n";
+}
+
+}  // namespace
+
 std::string HelpText(const std::string& program) {
-    return "Usage: " + program +
-           " [OPTION]...\n"
-           "Drills linear equations in one variable, solved step by step.\n"
-           "\n"
-           "Options:\n"
-           "  -h, --help          show this help and exit\n"
-           "  -v, --version       show the version and exit\n"
-           "\n"
-           "Qt's own options are taken as well, among them:\n"
-           "  -platform NAME      the window system: xcb (X11), wayland, offscreen, vnc\n"
-           "  -style NAME         the widget style, e.g. Fusion\n"
-           "  -reverse            lay the windows out from right to left\n"
-           "\n"
-           "The window system comes from -platform, else QT_QPA_PLATFORM, else the\n"
-           "desktop (DISPLAY, WAYLAND_DISPLAY). The installation settings are read\n"
-           "from /etc/quillfen1/quillfen1.conf.\n";
+    return TrFill("Usage: {1} [OPTION]...", {program}) + "\n" +
+           Tr("Drills linear equations in one variable, solved step by step.") + "\n\n" +
+           Tr("Options:") + "\n" + OptionLine("-h, --help", TrMark("show this help and exit")) +
+           OptionLine("-v, --version", TrMark("show the version and exit")) +
+           OptionLine("--lang CODE",
+                      TrMark("the language of the texts: de, es, fr, or en for English")) +
+           "\n" + Tr("Qt's own options are taken as well, among them:") + "\n" +
+           OptionLine("-platform NAME",
+                      TrMark("the window system: xcb (X11), wayland, offscreen, vnc")) +
+           OptionLine("-style NAME", TrMark("the widget style, e.g. Fusion")) +
+           OptionLine("-reverse", TrMark("lay the windows out from right to left")) + "\n" +
+           Tr("The window system comes from -platform, else QT_QPA_PLATFORM, else the\n"
+              "desktop (DISPLAY, WAYLAND_DISPLAY). The language comes from --lang, else\n"
+              "LANGUAGE, LC_ALL, LC_MESSAGES or LANG. The installation settings are read\n"
+              "from /etc/quillfen1/quillfen1.conf.") +
+           "\n";
 }
 
 std::string VersionText() {

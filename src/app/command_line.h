@@ -12,12 +12,13 @@ struct CommandLine {
     Action action = Action::Run;
     std::string error;     // for Error: one line, without the program name
     std::string platform;  // the value of -platform, when given
+    std::string language;  // the language --lang asks for ("de"), when given
 };
 
-// Reads the arguments after the program name. Our own options are -h/--help
-// and -v/--version; Qt's own options (-platform NAME, -style NAME, -reverse
-// and the rest Qt takes) are let through for Qt to act on. Anything else is
-// an error.
+// Reads the arguments after the program name. Our own options are -h/--help,
+// -v/--version and --lang CODE (a code that is no language code is an error); Qt's own options
+// (-platform NAME, -style NAME, -reverse and the rest Qt takes) are let through for Qt to act on.
+// Anything else is an error.
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
 // The text --help prints, and the line --version prints.

@@ -1,5 +1,8 @@
 // Quillfen 1: drills linear equations in one variable, solved step by step.
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -8,7 +11,10 @@
 #include "app/application.h"
 #include "app/command_line.h"
 #include "app/display_problem.h"
+#include "app/language_choice.h"
 #include "app/smoke_driver.h"
+#include "i18n/language.h"
+#include "i18n/translate.h"
 
 namespace {
 
@@ -55,8 +61,14 @@ void StartUpMessages(QtMsgType type, const QMessageLogContext&, const QString& m
 
 int main(int argc, char** argv) {
     if (argc > 0 && argv[0] && *argv[0]) program_name = argv[0];
-    const quillfen::CommandLine line = quillfen::ParseCommandLine(
-        std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+    const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    // The language comes first, so that the command line answers in it too.
+    const quillfen::LanguageChoice language = quillfen::ChooseLanguage(
+        quillfen::ParseCommandLine(arguments).language, quillfen::DesktopLanguage());
+    quillfen::UseLanguage(language.language, quillfen::ProgramPrefix(argv[0]));
+    const quillfen::CommandLine line = quillfen::ParseCommandLine(arguments);
+    if (!language.note.empty() && line.action != quillfen::CommandLine::Action::Error)
+        std::fprintf(stderr, "%s: %s\n", program_name, language.note.c_str());
     switch (line.action) {
         case quillfen::CommandLine::Action::Help:
             std::fputs(quillfen::HelpText(program_name).c_str(), stdout);
@@ -65,8 +77,9 @@ int main(int argc, char** argv) {
             std::fputs(quillfen::VersionText().c_str(), stdout);
             return 0;
         case quillfen::CommandLine::Action::Error:
-            std::fprintf(stderr, "%s: %s; try '%s --help'\n", program_name, line.error.c_str(),
-                         program_name);
+            std::fprintf(
+                stderr, "%s\n",
+                quillfen::TrFill("{1}: {2}; try '{1} --help'", {program_name, line.error}).c_str());
             return 2;
         case quillfen::CommandLine::Action::Run: break;
     }
@@ -77,6 +90,12 @@ int main(int argc, char** argv) {
     for (const HeldMessage& held : held_messages)
         qt_handler(held.type, QMessageLogContext(), held.text);
     held_messages.clear();
+    // Qt's own texts and the language a screen reader is told follow the
+    // program's language.
+    QLocale::setDefault(QLocale(QString::fromStdString(quillfen::LanguageInUse())));
+    QTranslator qt_texts;
+    if (qt_texts.load(QLocale(), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qt_texts);
     quillfen::qt::Application program;
     quillfen::qt::StartSmokeDriver(program);
     return QApplication::exec();

@@ -6,6 +6,7 @@
 
 #include "help/settings.h"
 #include "help/system_access.h"
+#include "i18n/translate.h"
 #include "shell/app_info.h"
 #include "shell/host.h"
 #include "shell/screen_flow.h"
@@ -34,7 +35,7 @@ std::string FormatHex(const std::string& text) {
 
 }  // namespace
 
-AboutScreen::AboutScreen(Services& services) : Form(kAbout, "About"), services_(services) {
+AboutScreen::AboutScreen(Services& services) : Form(kAbout, Tr("About")), services_(services) {
     Add(ControlKind::Picture, "picIcon", "");
     Add(ControlKind::Label, "lblTitle", "");
     Add(ControlKind::Label, "lblVersion", "");
@@ -43,8 +44,8 @@ AboutScreen::AboutScreen(Services& services) : Form(kAbout, "About"), services_(
     Add(ControlKind::Line, "Line1(1)", "");
     Add(ControlKind::Line, "Line1(0)", "");
     Add(ControlKind::Label, "lblDisclaimer", "");
-    Add(ControlKind::Button, "cmdOK", "OK");
-    Add(ControlKind::Button, "cmdSysInfo", "&System Info...");
+    Add(ControlKind::Button, "cmdOK", Tr("OK"));
+    Add(ControlKind::Button, "cmdSysInfo", Tr("&System Info..."));
     SetCloseControl(false);
     SetDefaultButtons("cmdOK", "cmdOK");
     SetFocus("cmdOK");
@@ -55,7 +56,7 @@ void AboutScreen::Load() {
     services_.flow.Close(kWelcome);
     SetText("lblVersion", VersionLine());
     SetText("lblTitle", kAppTitle);
-    SetCaption(std::string("About ") + kAppTitle);
+    SetCaption(TrFill("About {1}", {kAppTitle}));
     SetText("lblDescription", settings.notice + "\r\n\r\nMARLOWICK ASSOCIATES\r\n" +
                                   settings.street + "\r\n" + settings.town);
     SetText("lblDisclaimer", settings.disclaimer);
@@ -94,7 +95,7 @@ void AboutScreen::StartSysInfo() {
         if (!services_.host.StartProgram(commandLine))
             throw std::runtime_error("the tool did not start");
     } catch (const std::exception&) {
-        services_.host.ShowMessage(MessageBox{kAppTitle, kSysInfoUnavailable, true, false});
+        services_.host.ShowMessage(MessageBox{kAppTitle, Tr(kSysInfoUnavailable), true, false});
     }
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "i18n/translate.h"
 #include "shell/form.h"
 #include "shell/services.h"
 
@@ -31,6 +32,7 @@ private:
     Services& services_;
 };
 
-inline constexpr const char* kSysInfoUnavailable = "System Information Is Unavailable At This Time";
+inline constexpr const char* kSysInfoUnavailable =
+    TrMark("System Information Is Unavailable At This Time");
 
 }  // namespace quillfen

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "help/settings.h"
+#include "i18n/translate.h"
 #include "shell/app_info.h"
 #include "shell/host.h"
 #include "shell/screen_flow.h"
@@ -26,79 +27,85 @@ struct HelpScreenText {
 const std::array<HelpScreenText, 4>& HelpScreens() {
     static const std::array<HelpScreenText, 4> screens = {{
         {kHelp1,
-         "Help 1",
-         {{"Label1", "Type 1 Equations"},
+         TrMark("Help 1"),
+         {{"Label1", TrMark("Type 1 Equations")},
           {"Label2", "x +A = B"},
           {"Label3",
-           "1. Add or Subtract the value of A to both sides of the equation.   Check your "
-           "answer."},
-          {"Label4", "2. Use the UnDo button to cancel the operation."},
+           TrMark("1. Add or Subtract the value of A to both sides of the equation.   Check your "
+                  "answer.")},
+          {"Label4", TrMark("2. Use the UnDo button to cancel the operation.")},
           {"Label5",
-           "3. To Start Over use the Start Over button. This button will also erase your "
-           "score."}},
+           TrMark("3. To Start Over use the Start Over button. This button will also erase your "
+                  "score.")}},
          {
-             {"Problem:                     x    +   5   =  7", 2},
-             {"Solution:", 2},
+             // TRANSLATORS: the worked example lines up its equations with blanks:
+             // after a translated word, change the blanks so the equation keeps
+             // its column.
+             {TrMark("Problem:                     x    +   5   =  7"), 2},
+             {TrMark("Solution:"), 2},
              {"                                    x   +   5   =   7", 2},
-             {"Step 1:  Add -5 to both sides of the equation.", 2},
+             {TrMark("Step 1:  Add -5 to both sides of the equation."), 2},
              {"                                 x   +5   -5   = 7   -5", 1},
-             {"            Answer:                      x   = 2", 1},
+             {TrMark("            Answer:                      x   = 2"), 1},
          }},
         {kHelp2,
-         "Help 2",
-         {{"Label1", "Type 2 Equations"},
+         TrMark("Help 2"),
+         {{"Label1", TrMark("Type 2 Equations")},
           {"Label2", "Ax = B"},
-          {"Label3", "1. Divide both sides of the equation by the A value. Check your answer."},
-          {"Label4", "2. Use the UnDo button to cancel the operation"}},
+          {"Label3",
+           TrMark("1. Divide both sides of the equation by the A value. Check your answer.")},
+          {"Label4", TrMark("2. Use the UnDo button to cancel the operation")}},
          {
-             {"Problem:                    -3x    =  27", 2},
-             {"Solution:", 2},
+             {TrMark("Problem:                    -3x    =  27"), 2},
+             {TrMark("Solution:"), 2},
              {"                                  -3x    =  27", 2},
-             {"Step 1:  Divide both sides both sides of the equation by -3", 2},
+             {TrMark("Step 1:  Divide both sides both sides of the equation by -3"), 2},
              {"                                 -3 x    = 27 ", 1},
              {"                                 ____      ___ ", 1},
              {"                                  -3         -3  ", 1},
-             {"            Answer:             x   = - 9", 1},
+             {TrMark("            Answer:             x   = - 9"), 1},
          }},
         {kHelp3,
-         "Help 3",
-         {{"Label1", "Type 3 Equations"},
+         TrMark("Help 3"),
+         {{"Label1", TrMark("Type 3 Equations")},
           {"Label2", "x/A = B"},
-          {"Label3", "1. Multiply both sides of the euqation by the A value. Check the answer."},
-          {"Label5", "2. Use the UnDo button to cancel the operation"}},
+          {"Label3",
+           TrMark("1. Multiply both sides of the euqation by the A value. Check the answer.")},
+          {"Label5", TrMark("2. Use the UnDo button to cancel the operation")}},
          {
-             {"Problem:                       x    =  2 ", 1},
+             {TrMark("Problem:                       x    =  2 "), 1},
              {"                                ____         ", 1},
              {"                                  -3           ", 1},
-             {"Solution:", 2},
+             {TrMark("Solution:"), 2},
              {"                                      x    =  2 ", 1},
              {"                                  ____         ", 1},
              {"                                    -3           ", 1},
-             {"Step 1:  Multiply both sides both sides of the equation by -3", 2},
+             {TrMark("Step 1:  Multiply both sides both sides of the equation by -3"), 2},
              {"                             - 3(   x  )  = - 3 ( 2 ) ", 1},
              {"                                 ____       ", 1},
              {"                                  -3           ", 1},
-             {"            Answer:                x   =  - 6", 1},
+             {TrMark("            Answer:                x   =  - 6"), 1},
          }},
         {kHelp4,
-         "Help 4",
-         {{"Label1", "Type 4 Equations"},
+         TrMark("Help 4"),
+         {{"Label1", TrMark("Type 4 Equations")},
           {"Label2", "Ax + B = C"},
-          {"Label3", "1. Add or Subtract the B value from both sides of the equation."},
-          {"Label4", "2. Dive both sides of the equation by the A value. Check your answer."},
-          {"Label5", "3. Use the UnDo button to cancel the operation"}},
+          {"Label3", TrMark("1. Add or Subtract the B value from both sides of the equation.")},
+          {"Label4",
+           TrMark("2. Dive both sides of the equation by the A value. Check your answer.")},
+          {"Label5", TrMark("3. Use the UnDo button to cancel the operation")}},
          {
-             {"Problem:                       - 2 x   -5      =   11 ", 1},
-             {"Solution:", 2},
+             {TrMark("Problem:                       - 2 x   -5      =   11 "), 1},
+             {TrMark("Solution:"), 2},
              {"                                      - 2 x   -5      =   11 ", 1},
-             {"Step 1:  Add +5 to both sides of the equation ", 2},
+             {TrMark("Step 1:  Add +5 to both sides of the equation "), 2},
              {"                                   - 2 x   -5  +5    =   11 +   5 ", 1},
              {"                                                - 2 x    =   16 ", 1},
-             {"Step 2:  Divide  both sides both sides of the equation by -2", 2},
+             {TrMark("Step 2:  Divide  both sides both sides of the equation by -2"), 2},
              {"                                                - 2 x    =   16 ", 1},
              {"                                                ____         ___ ", 1},
              {"                                                  - 2           - 2  ", 1},
-             {"            Answer:                             x    =  - 8", 1},
+             {TrMark("            Answer:                             x    =  - 8"), 1},
          }},
     }};
     return screens;
@@ -112,7 +119,7 @@ const HelpScreenText& HelpScreen(int type) {
 
 ExitOnlyScreen::ExitOnlyScreen(std::string name, std::string caption, Services& services)
     : Form(std::move(name), std::move(caption)), services_(services) {
-    SetMenu({{"mnuExit", "Exit", {}}});
+    SetMenu({{"mnuExit", Tr("Exit"), {}}});
 }
 
 void ExitOnlyScreen::MenuCommand(std::string_view name) {
@@ -120,16 +127,16 @@ void ExitOnlyScreen::MenuCommand(std::string_view name) {
 }
 
 WorkedSolutionScreen::WorkedSolutionScreen(int type, Services& services)
-    : ExitOnlyScreen(HelpScreen(type).screen, HelpScreen(type).caption, services), type_(type) {
+    : ExitOnlyScreen(HelpScreen(type).screen, Tr(HelpScreen(type).caption), services), type_(type) {
     for (const HelpText& label : HelpScreen(type).labels)
-        Add(ControlKind::Label, label.name, label.text);
+        Add(ControlKind::Label, label.name, Tr(label.text));
     Add(ControlKind::Label, "Label7", "");
 }
 
 std::string WorkedSolutionScreen::WorkedExample(int type) {
     std::string text;
     for (const ExampleLine& line : HelpScreen(type).example) {
-        text += line.text;
+        text += Tr(line.text);
         for (int i = 0; i < line.lineEnds; ++i) text += "\r\n";
     }
     return text;
@@ -140,29 +147,29 @@ void WorkedSolutionScreen::Load() {
 }
 
 SolutionsInfoScreen::SolutionsInfoScreen(Services& services)
-    : ExitOnlyScreen(kSolutionsInfo, "Help1A", services) {
-    Add(ControlKind::Label, "Label1", "General Information");
+    : ExitOnlyScreen(kSolutionsInfo, Tr("Help1A"), services) {
+    Add(ControlKind::Label, "Label1", Tr("General Information"));
     Add(ControlKind::Label, "Label2",
-        "1. Quillfen 1 is designed to teach the solution to Algebraic equations. The four types "
-        "of equations in this program are:");
+        Tr("1. Quillfen 1 is designed to teach the solution to Algebraic equations. The four "
+           "types of equations in this program are:"));
     Add(ControlKind::Label, "Label3", "(1)       x + A = B");
     Add(ControlKind::Label, "Label4", "(2)       Ax = B");
     Add(ControlKind::Label, "Label5", "(3)       x /A  = B");
     Add(ControlKind::Label, "Label6", "(4)       Ax + B = C     ");
     Add(ControlKind::Label, "Label7",
-        "2. Select a type of equation, review the Help information for that type of equation "
-        "and begin your practice session.");
+        Tr("2. Select a type of equation, review the Help information for that type of "
+           "equation and begin your practice session."));
 }
 
 GeneralInfoScreen::GeneralInfoScreen(Services& services)
-    : ExitOnlyScreen(kGeneralInfo, "Help 1 -- General Information", services) {
+    : ExitOnlyScreen(kGeneralInfo, Tr("Help 1 -- General Information"), services) {
     const InstallationSettings& settings = services.settings;
     Add(ControlKind::Label, "Label2",
-        "2. Select either the Demonstration or the Practice session.");
-    Add(ControlKind::Label, "Label3", "3. Other software is available at:  ");
+        Tr("2. Select either the Demonstration or the Practice session."));
+    Add(ControlKind::Label, "Label3", Tr("3. Other software is available at:  "));
     Add(ControlKind::LinkLabel, "lblLink", "");
-    Add(ControlKind::Label, "Label4", "4. This program was designed by Marlowick Associates");
-    Add(ControlKind::Label, "Label5", "5. Direct all questions to:");
+    Add(ControlKind::Label, "Label4", Tr("4. This program was designed by Marlowick Associates"));
+    Add(ControlKind::Label, "Label5", Tr("5. Direct all questions to:"));
     Add(ControlKind::Label, "Label6", "Marlowick Associates");
     Add(ControlKind::Label, "Label7", settings.street);
     Add(ControlKind::Label, "Label8", settings.town);

@@ -2,6 +2,7 @@
 
 #include "engine/drill.h"
 #include "engine/number_text.h"
+#include "i18n/translate.h"
 #include "practice/spoken_equation.h"
 #include "shell/app_info.h"
 #include "shell/host.h"
@@ -38,43 +39,44 @@ Operation Inverse(Operation operation) {
 }  // namespace
 
 PracticeScreen::PracticeScreen(const PracticeTraits& traits, Services& services)
-    : Form(traits.name, traits.caption), traits_(traits), services_(services) {
+    : Form(traits.name, Tr(traits.caption)), traits_(traits), services_(services) {
     Add(ControlKind::Label, "Label2", "X");
     Add(ControlKind::Label, "label3", "=");
     Add(ControlKind::Label, "Label4", "");
     Add(ControlKind::Label, "Label5", "0");
     for (const char* field : {"Text1", "Text2", "Text3"})
         Add(ControlKind::TextField, field, field).visible = false;
-    Add(ControlKind::TextField, "Text4", "").spokenName = spoken::kLeftField;
+    Add(ControlKind::TextField, "Text4", "").spokenName = Tr(spoken::kLeftField);
     Add(ControlKind::Label, "Label7", "=");
-    Add(ControlKind::TextField, "Text5", "").spokenName = spoken::kRightField;
+    Add(ControlKind::TextField, "Text5", "").spokenName = Tr(spoken::kRightField);
 
-    Add(ControlKind::Group, "Frame1", "Operation");
-    Add(ControlKind::Option, "Option1", "Add", "Frame1");
-    Add(ControlKind::Option, "Option2", "Substract", "Frame1");
-    Add(ControlKind::Option, "Option3", "Multiply", "Frame1");
-    Add(ControlKind::Option, "Option4", "Divide", "Frame1");
-    Add(ControlKind::Group, "Frame2", "Number Range");
+    Add(ControlKind::Group, "Frame1", Tr("Operation"));
+    Add(ControlKind::Option, "Option1", Tr("Add"), "Frame1");
+    // TRANSLATORS: the option that subtracts (the English is misspelled).
+    Add(ControlKind::Option, "Option2", Tr("Substract"), "Frame1");
+    Add(ControlKind::Option, "Option3", Tr("Multiply"), "Frame1");
+    Add(ControlKind::Option, "Option4", Tr("Divide"), "Frame1");
+    Add(ControlKind::Group, "Frame2", Tr("Number Range"));
     for (const RangeOption& range : kRangeOptions)
         Add(ControlKind::Option, range.name, range.caption, "Frame2");
     At("Option5").checked = true;
 
-    Add(ControlKind::Button, "cmdDo", "Do Operation");
-    Add(ControlKind::Button, "cmdUnDo", "UnDo Last Operation");
-    Add(ControlKind::Button, "cmdStartOver", "Start Over");
-    Add(ControlKind::Button, "cmdCheck", "Check Answer");
-    Add(ControlKind::Button, "cmdNextProblem", "Next Problem");
-    Add(ControlKind::Button, traits.noTestButton, "No Test");
-    Add(ControlKind::Button, traits.testMeButton, "Test Me");
+    Add(ControlKind::Button, "cmdDo", Tr("Do Operation"));
+    Add(ControlKind::Button, "cmdUnDo", Tr("UnDo Last Operation"));
+    Add(ControlKind::Button, "cmdStartOver", Tr("Start Over"));
+    Add(ControlKind::Button, "cmdCheck", Tr("Check Answer"));
+    Add(ControlKind::Button, "cmdNextProblem", Tr("Next Problem"));
+    Add(ControlKind::Button, traits.noTestButton, Tr("No Test"));
+    Add(ControlKind::Button, traits.testMeButton, Tr("Test Me"));
 
-    Add(ControlKind::Label, "Label15", "Answer:").visible = false;
+    Add(ControlKind::Label, "Label15", Tr("Answer:")).visible = false;
     Control& answer = Add(ControlKind::Label, "Label16", "   X = ");
     answer.visible = false;
     answer.spokenCaption = "Label15";
 
-    Add(ControlKind::Label, traits.scoreHeading, "Score").visible = false;
-    const std::array<const char*, 8> rowTexts = {"No. Right", "0", "No. Wrong", "0",
-                                                 "Total",     "0", "Percent",   "0"};
+    Add(ControlKind::Label, traits.scoreHeading, Tr("Score")).visible = false;
+    const std::array<const char*, 8> rowTexts = {Tr("No. Right"), "0", Tr("No. Wrong"), "0",
+                                                 Tr("Total"),     "0", Tr("Percent"),   "0"};
     for (size_t i = 0; i < kScoreRows.size(); ++i) {
         Control& row = Add(ControlKind::Label, kScoreRows[i], rowTexts[i]);
         row.visible = false;
@@ -83,7 +85,7 @@ PracticeScreen::PracticeScreen(const PracticeTraits& traits, Services& services)
     }
     for (const char* line : kScoreLines) Add(ControlKind::Line, line, "").visible = false;
 
-    SetMenu({{"mnuHelp1", "Help", {}}, {"mnuExit", "Exit", {}}});
+    SetMenu({{"mnuHelp1", Tr("Help"), {}}, {"mnuExit", Tr("Exit"), {}}});
 }
 
 double PracticeScreen::NumberIn(std::string_view field) const {
@@ -168,7 +170,7 @@ void PracticeScreen::OnClick(std::string_view name) {
     for (size_t i = 0; i < kOperationOptions.size(); ++i) {
         if (name == kOperationOptions[i]) {
             if (traits_.refused[i]) {
-                Message(messages::kWillNotHelp);
+                Message(Tr(messages::kWillNotHelp));
                 SetChecked(name, false);
             }
             return;
@@ -207,26 +209,26 @@ void PracticeScreen::NextProblem() {
     SetButtons(true, false, false, false);
     ClearOperations();
     SetFocus("Text4");
-    Say(spoken::kNewProblem + SpokenEquation());
+    Say(TrFill(spoken::kNewProblem, {SpokenEquation()}));
 }
 
 void PracticeScreen::DoOperation() {
     if (TextOf("Text4") != TextOf("Text5")) {
-        Message(messages::kOtherSide);
+        Message(Tr(messages::kOtherSide));
         return;
     }
     if (NumberIn("Text4") == 0 || (traits_.zeroTestsBothFields && NumberIn("Text5") == 0)) {
-        Message(traits_.zeroMessage);
+        Message(Tr(traits_.zeroMessage));
         return;
     }
     const std::optional<Operation> operation = SelectedOperation();
     if (!operation) {
         if (traits_.undoEnabledBeforeOperation) SetEnabled("cmdUnDo", true);
-        Message(messages::kSelectOperation);
+        Message(Tr(messages::kSelectOperation));
         return;
     }
     if (!Apply(*operation)) {
-        Message(messages::kTooLarge);
+        Message(Tr(messages::kTooLarge));
         return;
     }
     SetEnabled("cmdUnDo", true);
@@ -240,7 +242,7 @@ void PracticeScreen::UnDo() {
     // ever divided or multiplied by 0.
     const std::optional<Operation> operation = SelectedOperation();
     if (operation && NumberIn("Text4") != 0 && !Apply(Inverse(*operation))) {
-        Message(messages::kTooLarge);
+        Message(Tr(messages::kTooLarge));
         return;
     }
     ClearOperations();
@@ -256,7 +258,7 @@ void PracticeScreen::CheckAnswer() {
     SetText("Label16", "X = " + NumberToText(expected));
     ShowAnswer(true);
     const bool right = Judge();
-    const char* judgement = right ? messages::kCorrect : messages::kWrong;
+    const char* judgement = Tr(right ? messages::kCorrect : messages::kWrong);
     Message(judgement);
     // The answer display goes with the message box; the student who cannot
     // see it hears it afterwards.
@@ -300,12 +302,12 @@ void PracticeScreen::TestMe() {
     SetText("Label4", "");
     EmptyStudentFields();
     ShowScorePanel(true);
-    Say(spoken::kTestOn);
+    Say(Tr(spoken::kTestOn));
 }
 
 void PracticeScreen::NoTest() {
     ShowScorePanel(false);
-    Say(spoken::kTestOff);
+    Say(Tr(spoken::kTestOff));
 }
 
 void PracticeScreen::ShowScorePanel(bool visible) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "i18n/translate.h"
 #include "practice/coefficient_display.h"
 #include "shell/form.h"
 #include "shell/services.h"
@@ -35,22 +36,23 @@ struct PracticeTraits {
 };
 
 namespace messages {
-inline constexpr const char* kOtherSide = "Your forgot the other side of the equation";
-inline constexpr const char* kSelectOperation = "You must select an Operation";
-inline constexpr const char* kWillNotHelp = "This operation will not help.";
-inline constexpr const char* kCorrect = "          Correct Answer          ";
-inline constexpr const char* kWrong = "     Sorry , wrong answer     ";
+inline constexpr const char* kOtherSide = TrMark("Your forgot the other side of the equation");
+inline constexpr const char* kSelectOperation = TrMark("You must select an Operation");
+inline constexpr const char* kWillNotHelp = TrMark("This operation will not help.");
+// TRANSLATORS: the blanks around the judgement centre it in its message box.
+inline constexpr const char* kCorrect = TrMark("          Correct Answer          ");
+inline constexpr const char* kWrong = TrMark("     Sorry , wrong answer     ");
 inline constexpr const char* kTooLarge =
-    "The result would be too large to work with. Try a smaller number.";
+    TrMark("The result would be too large to work with. Try a smaller number.");
 }  // namespace messages
 
 // What a screen reader hears besides the message boxes.
 namespace spoken {
-inline constexpr const char* kNewProblem = "New problem: ";
-inline constexpr const char* kTestOn = "Test mode on, the score is kept";
-inline constexpr const char* kTestOff = "Test mode off";
-inline constexpr const char* kLeftField = "Number for the left side";
-inline constexpr const char* kRightField = "Number for the right side";
+inline constexpr const char* kNewProblem = TrMark("New problem: {1}");
+inline constexpr const char* kTestOn = TrMark("Test mode on, the score is kept");
+inline constexpr const char* kTestOff = TrMark("Test mode off");
+inline constexpr const char* kLeftField = TrMark("Number for the left side");
+inline constexpr const char* kRightField = TrMark("Number for the right side");
 }  // namespace spoken
 
 // The frame shared by the four practice screens: load, the range and operation

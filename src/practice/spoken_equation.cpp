@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "i18n/translate.h"
+
 namespace quillfen {
 namespace {
 
@@ -24,7 +26,10 @@ std::string Leading(const std::string& text) {
 std::string SpokenEquation(const EquationDisplay& display) {
     std::string left = Leading(display.coefficient) + "X";
     const std::string denominator = Leading(display.denominator);
-    if (!Squeezed(display.bar).empty() && !denominator.empty()) left += " over " + denominator;
+    if (!Squeezed(display.bar).empty() && !denominator.empty())
+        // TRANSLATORS: a fraction read aloud: {1} is X with its sign, {2} the
+        // denominator ("-X over 4").
+        left = TrFill("{1} over {2}", {left, denominator});
     const std::string constant = Squeezed(display.constant);
     if (!constant.empty()) {
         const char sign = constant.front();

@@ -9,7 +9,7 @@ namespace quillfen {
 
 const PracticeTraits Type1Screen::kTraits = {
     .name = kType1,
-    .caption = "Type 1 Equations",
+    .caption = TrMark("Type 1 Equations"),
     .testMeButton = "Command2",
     .noTestButton = "Command1",
     .scoreHeading = "Label17",
@@ -17,7 +17,7 @@ const PracticeTraits Type1Screen::kTraits = {
     .refused = {false, false, true, true},
     .clearingResetsRange = false,
     .zeroTestsBothFields = true,
-    .zeroMessage = "You must input a Number to do the Operation",
+    .zeroMessage = TrMark("You must input a Number to do the Operation"),
     .undoEnabledBeforeOperation = true,
     .undoEmptiesFields = false,
     .startOverReadsRange = false,

@@ -19,7 +19,7 @@ constexpr CoefficientRule kDivideRule{kDivideBar, true, true, "-"};
 
 const PracticeTraits Type2Screen::kTraits = {
     .name = kType2,
-    .caption = "Type 2 Equations",
+    .caption = TrMark("Type 2 Equations"),
     .testMeButton = "Command3",
     .noTestButton = "Command4",
     .scoreHeading = "Label20",
@@ -27,7 +27,7 @@ const PracticeTraits Type2Screen::kTraits = {
     .refused = {true, true, false, false},
     .clearingResetsRange = true,
     .zeroTestsBothFields = true,
-    .zeroMessage = "You must enter a Number to do the Operation",
+    .zeroMessage = TrMark("You must enter a Number to do the Operation"),
     .undoEnabledBeforeOperation = true,
     .undoEmptiesFields = true,
     .startOverReadsRange = true,

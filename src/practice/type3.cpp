@@ -15,7 +15,7 @@ constexpr CoefficientRule kDivideRule{kDivideBar, true, true, "-1"};
 
 const PracticeTraits Type3Screen::kTraits = {
     .name = kType3,
-    .caption = "Type 3 Equations",
+    .caption = TrMark("Type 3 Equations"),
     .testMeButton = "Command1",
     .noTestButton = "Command2",
     .scoreHeading = "Label20",
@@ -23,7 +23,7 @@ const PracticeTraits Type3Screen::kTraits = {
     .refused = {true, true, false, false},
     .clearingResetsRange = false,
     .zeroTestsBothFields = false,
-    .zeroMessage = "You must input a Number for the Do Operation",
+    .zeroMessage = TrMark("You must input a Number for the Do Operation"),
     .undoEnabledBeforeOperation = false,
     .undoEmptiesFields = false,
     .startOverReadsRange = true,

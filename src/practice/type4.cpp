@@ -27,7 +27,7 @@ constexpr CoefficientRule kDivideRule{kDivideBar, true, true, "-"};
 
 const PracticeTraits Type4Screen::kTraits = {
     .name = kType4,
-    .caption = "Type 4 Equations",
+    .caption = TrMark("Type 4 Equations"),
     .testMeButton = "Command2",
     .noTestButton = "Command1",
     .scoreHeading = "Label20",
@@ -35,7 +35,7 @@ const PracticeTraits Type4Screen::kTraits = {
     .refused = {false, false, false, false},
     .clearingResetsRange = false,
     .zeroTestsBothFields = false,
-    .zeroMessage = "You must input a Number for the Do Operation",
+    .zeroMessage = TrMark("You must input a Number for the Do Operation"),
     .undoEnabledBeforeOperation = false,
     .undoEmptiesFields = false,
     .startOverReadsRange = true,

@@ -1,5 +1,6 @@
 #include "shell/main_window.h"
 
+#include "i18n/translate.h"
 #include "shell/app_info.h"
 #include "shell/welcome.h"
 
@@ -8,13 +9,15 @@ namespace {
 
 std::vector<MenuItem> MainMenu() {
     return {
-        {"mnuHelp", "Help", {{"mnuGen", "General", {}}, {"mnuSolution", "Solutions", {}}}},
-        {"mnuType1", "Type 1 ", {}},
-        {"mnuType2", "Type 2 ", {}},
-        {"mnuType3", "Type3", {}},
-        {"mnuType4", "Type4", {}},
-        {"mnuAbout", "About", {}},
-        {"mnuExit", "Exit", {}},
+        {"mnuHelp",
+         Tr("Help"),
+         {{"mnuGen", Tr("General"), {}}, {"mnuSolution", Tr("Solutions"), {}}}},
+        {"mnuType1", Tr("Type 1 "), {}},
+        {"mnuType2", Tr("Type 2 "), {}},
+        {"mnuType3", Tr("Type3"), {}},
+        {"mnuType4", Tr("Type4"), {}},
+        {"mnuAbout", Tr("About"), {}},
+        {"mnuExit", Tr("Exit"), {}},
     };
 }
 

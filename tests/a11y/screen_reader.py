@@ -492,6 +492,49 @@ def other_screens():
                                                ("push button", "System Info...")])
 
 
+def show_program(program, environment, window_manager, welcome, log):
+    """Starts the program and waits until its window is in front and active,
+    the welcome screen (by its caption) showing."""
+    process = start([program], log, env=environment)
+    wait_for("the welcome screen", lambda: (f := screen(welcome)) and "showing" in states(f))
+    window = wait_for("the program's window", lambda: subprocess.run(
+        ["xdotool", "search", "--name", "^Quillfen 1"], capture_output=True,
+        text=True).stdout.split())[0]
+    # The window manager may still be starting, or may have given up on a
+    # display that was not yet taking connections: it is started again then,
+    # and asked until it brings the window to the front.
+    def activated():
+        if window_manager[-1].poll() is not None:
+            window_manager.append(start(["openbox"], "openbox.log"))
+        return subprocess.run(["xdotool", "windowactivate", "--sync", window],
+                              capture_output=True, timeout=WAIT).returncode == 0
+    wait_for("the window manager to bring the window to the front", activated)
+    wait_for("the program's window to be active", lambda: any(
+        a.getRoleName() == "frame" and a.getState().contains(pyatspi.STATE_ACTIVE)
+        for a in application()))
+    return process
+
+
+def in_german(program, environment, window_manager):
+    """The program started in a German locale: a control's name and a
+    sentence for the screen reader arrive in German."""
+    german = show_program(program, dict(environment, LANGUAGE="de"), window_manager,
+                          "Willkommen", "program-de.log")
+    frame = open_screen("Typ 1 ", "Gleichungstyp 1")
+    expect_focus("push button", "Nächste Aufgabe")
+    check_reachable(frame, "Gleichungstyp 1", [("push button", "Antwort prüfen"),
+                                              ("radio button", "Subtrahieren")])
+    mark = len(events)
+    key("space")
+    event = wait_for("a new problem told in German", lambda: next(
+        (e for e in events[mark:] if e.type == DESCRIPTION and e.data
+         and e.data.startswith("Neue Aufgabe: X")), None))
+    if (event.role, event.name) != ("text", "Zahl für die linke Seite"):
+        raise Failure(f"the new problem came as {event}, not on the German left field")
+    german.terminate()
+    german.wait(timeout=WAIT)
+
+
 def main():
     program = sys.argv[1]
     start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], "bus.log")
@@ -513,29 +556,16 @@ def main():
     environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                        QT_QPA_PLATFORM="xcb", QUILLFEN_TEST_DRAWS=DRAWS)
     started = time.monotonic()
-    start([program], "program.log", env=environment)
-    wait_for("the welcome screen", lambda: (f := screen("Welcome")) and "showing" in states(f))
-    window = wait_for("the program's window", lambda: subprocess.run(
-        ["xdotool", "search", "--name", "^Quillfen 1"], capture_output=True,
-        text=True).stdout.split())[0]
-    # The window manager may still be starting, or may have given up on a
-    # display that was not yet taking connections: it is started again then,
-    # and asked until it brings the window to the front.
-    def activated():
-        if window_manager[-1].poll() is not None:
-            window_manager.append(start(["openbox"], "openbox.log"))
-        return subprocess.run(["xdotool", "windowactivate", "--sync", window],
-                              capture_output=True, timeout=WAIT).returncode == 0
-    wait_for("the window manager to bring the window to the front", activated)
-    wait_for("the program's window to be active", lambda: any(
-        a.getRoleName() == "frame" and a.getState().contains(pyatspi.STATE_ACTIVE)
-        for a in application()))
+    english = show_program(program, environment, window_manager, "Welcome", "program.log")
     steps.append(("start-up", time.monotonic() - started))
 
     frame = open_screen("Type 1 ", "Type 1 Equations")
     expect_focus("push button", "Next Problem")
     drill(frame)
     other_screens()
+    english.terminate()
+    english.wait(timeout=WAIT)
+    in_german(program, environment, window_manager)
 
 
 if __name__ == "__main__":

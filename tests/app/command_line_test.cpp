@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "app/language_choice.h"
+
 namespace quillfen {
 namespace {
 
@@ -58,9 +60,44 @@ INSTANTIATE_TEST_SUITE_P(
                  "option '-stylesheet' needs a value",
                  ""}));
 
+TEST(CommandLineLanguage, LangNamesALanguageOrIsAnError) {
+    struct Case {
+        std::vector<std::string> arguments;
+        Action action;
+        const char* language;
+        const char* error;
+    };
+    const std::vector<Case> cases = {
+        {{"--lang", "de"}, Action::Run, "de", ""},
+        {{"--lang=fr_CA.UTF-8", "-style", "Fusion"}, Action::Run, "fr", ""},
+        {{"--lang", "it"}, Action::Run, "it", ""},  // not shipped: main says so
+        {{"--lang", "en", "--lang", "es"}, Action::Run, "es", ""},
+        {{"--lang", "--help"}, Action::Error, "", "'--help' is not a language code"},
+        {{"--lang=x1"}, Action::Error, "", "'x1' is not a language code"},
+        {{"--lang"}, Action::Error, "", "option '--lang' needs a value"},
+        {{"-lang", "de"}, Action::Error, "", "unknown option '-lang'"},
+    };
+    for (const Case& c : cases) {
+        const CommandLine line = ParseCommandLine(c.arguments);
+        EXPECT_EQ(line.action, c.action) << c.arguments.back();
+        EXPECT_EQ(line.language, c.language) << c.arguments.back();
+        EXPECT_EQ(line.error, c.error) << c.arguments.back();
+    }
+}
+
+TEST(CommandLineLanguage, LangWinsOverTheDesktopAndAnUnshippedOneIsNamed) {
+    EXPECT_EQ(ChooseLanguage("", "de").language, "de");
+    EXPECT_EQ(ChooseLanguage("fr", "de").language, "fr");
+    EXPECT_EQ(ChooseLanguage("en", "de").language, "en");
+    EXPECT_TRUE(ChooseLanguage("es", "en").note.empty());
+    const LanguageChoice unshipped = ChooseLanguage("it", "de");
+    EXPECT_EQ(unshipped.language, "en");
+    EXPECT_EQ(unshipped.note, "there is no translation into 'it'; the texts are shown in English");
+}
+
 TEST(CommandLineText, HelpNamesEveryOptionAndVersionIsTheProgramsOwn) {
     const std::string help = HelpText("quillfen1");
-    for (const char* option : {"--help", "--version", "-platform", "-style", "-reverse"})
+    for (const char* option : {"--help", "--version", "--lang", "-platform", "-style", "-reverse"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
     EXPECT_EQ(help.rfind("Usage: quillfen1 ", 0), 0U);
     EXPECT_EQ(VersionText(), "Quillfen 1 3.0.0\n");

@@ -172,7 +172,7 @@ TEST(SpokenEquation, FollowsEveryScreenThroughDrawStepAndUndo) {
         Drive drive(c.menu, c.screen);
         const auto& screen = static_cast<const PracticeScreen&>(drive.Shown());
         drive.Draw(c.draws);
-        EXPECT_EQ(screen.Spoken(), std::string(spoken::kNewProblem) + c.drawn);
+        EXPECT_EQ(screen.Spoken(), std::string("New problem: ") + c.drawn);
         drive.Step(c.option, c.number);
         EXPECT_EQ(screen.Spoken(), c.afterStep);
         EXPECT_TRUE(drive.window.Click(c.screen, "cmdUnDo"));

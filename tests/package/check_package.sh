@@ -29,6 +29,8 @@ for path in usr/bin/quillfen1 usr/share/applications/io.github.quillfen.Quillfen
     usr/share/icons/hicolor/scalable/apps/quillfen1.svg \
     usr/share/metainfo/io.github.quillfen.Quillfen1.metainfo.xml \
     usr/share/man/man1/quillfen1.1.gz usr/share/doc/quillfen1/copyright \
+    usr/share/locale/de/LC_MESSAGES/quillfen1.mo usr/share/locale/es/LC_MESSAGES/quillfen1.mo \
+    usr/share/locale/fr/LC_MESSAGES/quillfen1.mo \
     etc/quillfen1/quillfen1.conf; do
     [ -e "$root/$path" ] || fail "not in the package: /$path"
 done
@@ -43,6 +45,8 @@ for option in $options; do
 done
 
 program=$root/usr/bin/quillfen1
+# The installed program finds its catalogues beside it.
+LANGUAGE=de "$program" --help | grep -q '^Aufruf: ' || fail "LANGUAGE=de: the help is not in German"
 "$here/smoke/command_line.sh" "$program" "$version" || fail "command line"
 "$here/smoke/xvfb_smoke.sh" "$program" || fail "smoke test on xcb"
 "$here/smoke/wayland_smoke.sh" "$program" || fail "smoke test on Wayland"

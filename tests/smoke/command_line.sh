@@ -17,7 +17,8 @@ fail() { echo "command line: $*"; failures=$((failures + 1)); }
 run() {
     local expected=$1
     shift
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE "$@" \
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE \
+        -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG "$@" \
         >"$scratch/out" 2>"$scratch/err" </dev/null
     local status=$?
     [ "$status" -eq "$expected" ] || fail "'${*: -1}': status $status, expected $expected"
@@ -41,6 +42,17 @@ for bad in --bogus stray -platform; do
     grep -q -- "$bad.*--help" "$scratch/err" || fail "'$bad': the error does not name it and --help"
     [ -s "$scratch/out" ] && fail "'$bad': wrote to standard output"
 done
+
+# --lang: a shipped language answers in it; one not shipped gives English
+# and says so in one line; no language code at all is an error.
+run 0 "$program" --lang de --help
+grep -q '^Aufruf: ' "$scratch/out" || fail "--lang de: the help is not in German"
+run 0 "$program" --lang it --version
+[ "$(cat "$scratch/out")" = "Quillfen 1 $version" ] || fail "--lang it: no version"
+[ "$(wc -l <"$scratch/err")" -eq 1 ] && grep -q "'it'.*English" "$scratch/err" ||
+    fail "--lang it: not one line on standard error that says English"
+run 2 "$program" --lang 1x
+grep -q "'1x' is not a language code" "$scratch/err" || fail "--lang 1x: $(cat "$scratch/err")"
 
 # A display number with no server: the highest one not in use.
 unused=

@@ -70,14 +70,17 @@ const chromiumArgs = ['--headless', '--no-sandbox', '--disable-gpu', '--disable-
                       '--disable-component-update', '--disable-sync', '--no-first-run'];
 
 // Debian's Chromium through playwright-core, as a persistent context (the
-// figures use it directly for the DevTools protocol).
+// figures use it directly for the DevTools protocol). Its language is English
+// unless options.language asks for another.
 async function launch(options = {}) {
     const { chromium } = require('playwright-core');
+    const language = options.language || 'en-US';
     const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'quillfen1-chromium-'));
     const context = await chromium.launchPersistentContext(profile, {
         executablePath: process.env.QUILLFEN_CHROMIUM || '/usr/bin/chromium',
         headless: true,
-        args: chromiumArgs,
+        // The headless browser takes its languages from --accept-lang.
+        args: [...chromiumArgs, `--lang=${language}`, `--accept-lang=${language}`],
         viewport: options.viewport || { width: 1024, height: 740 },
         hasTouch: !!options.touch,
         isMobile: !!options.touch,

@@ -12,6 +12,18 @@
     const dialog = document.getElementById('message');
     const announcer = document.getElementById('announcer');
     const root = document.documentElement;
+    // The student's language: ?lang=CODE, else the browser's languages; only
+    // that language's catalogue is fetched, and English needs none.
+    const language = (() => {
+        const asked = new URLSearchParams(location.search).get('lang');
+        for (const code of asked ? [asked] : navigator.languages || [navigator.language]) {
+            const base = String(code).toLowerCase().split(/[-_]/)[0];
+            if (base === 'en' || ['de', 'es', 'fr'].includes(base)) return base;
+        }
+        return 'en';
+    })();
+    const catalogue = language === 'en' ? Promise.resolve(null) : fetch(`locale/${language}.mo`)
+        .then((response) => (response.ok ? response.arrayBuffer() : null)).catch(() => null);
 
     let module = null;
     let state = null;
@@ -34,6 +46,7 @@
         activate: (screen) => call('qf_activate', 'number', ['string'], [screen]),
         focus: (screen, control) => call('qf_focus', null, ['string', 'string'], [screen, control]),
     };
+    const tr = (text) => call('qf_tr', 'string', ['string'], [text]);
 
     function layoutOf(screen) {
         if (!layouts.has(screen)) layouts.set(screen, json('qf_layout', ['string'], [screen]));
@@ -152,7 +165,8 @@
                 close.addEventListener('click', () => act(() => bridge.close(closing.name)));
                 childControls.replaceChildren(close);
             }
-            childControls.firstChild.title = childControls.firstChild.ariaLabel = `Close ${closing.caption}`;
+            childControls.firstChild.title = childControls.firstChild.ariaLabel =
+                tr('Close {1}').replace('{1}', closing.caption);
         }
         focusModel(false);
     }
@@ -621,8 +635,19 @@
         root.dataset.idle = 'yes';
     }
 
-    createQuillfen({ locateFile: (path) => path }).then((loaded) => {
+    createQuillfen({ locateFile: (path) => path }).then(async (loaded) => {
         module = loaded;
+        const bytes = await catalogue;
+        if (bytes && call('qf_language', 'number', ['array', 'number'],
+            [new Uint8Array(bytes), bytes.byteLength])) {
+            root.lang = language;
+            // The page's own texts around the screens.
+            document.getElementById('message-ok').textContent = tr('OK');
+            document.getElementById('menubar').ariaLabel = tr('Menu bar');
+            const ended = document.getElementById('ended');
+            ended.firstChild.textContent = `${tr('Quillfen 1 has ended.')} `;
+            ended.querySelector('a').textContent = tr('Start it again');
+        }
         if (testHook) {
             testHook.bridge = {
                 restart: () => { call('qf_test_restart', null, [], []); start(); },

@@ -24,5 +24,12 @@ self.addEventListener('activate', (event) => {
 self.addEventListener('fetch', (event) => {
     if (event.request.method !== 'GET') return;
     event.respondWith(caches.match(event.request, { ignoreSearch: true, cacheName })
-        .then((kept) => kept || fetch(event.request)));
+        .then((kept) => kept || fetch(event.request).then((response) => {
+            // The one catalogue of the student's language is kept once fetched.
+            if (response.ok && new URL(event.request.url).pathname.includes('/locale/')) {
+                const copy = response.clone();
+                caches.open(cacheName).then((cache) => cache.put(event.request, copy));
+            }
+            return response;
+        })));
 });

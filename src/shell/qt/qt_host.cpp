@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QUrl>
 
+#include "i18n/translate.h"
 #include "shell/command_words.h"
 #ifdef Q_OS_WIN
 #include "shell/windows_start.h"
@@ -22,7 +23,11 @@ void QtHost::ShowMessage(const MessageBox& box) {
     message.setTextFormat(Qt::PlainText);
     // Some styles put an icon on dialog buttons; these boxes have a plain OK,
     // as the about box has.
-    if (QAbstractButton* ok = message.button(QMessageBox::Ok)) ok->setIcon(QIcon());
+    // The button says OK in the program's language, as the about box's does.
+    if (QAbstractButton* ok = message.button(QMessageBox::Ok)) {
+        ok->setIcon(QIcon());
+        ok->setText(QString::fromUtf8(Tr("OK")));
+    }
     message.exec();
     // The window behind is made active again, so its focus shows, also where no
     // window manager hands the activation back.

@@ -1,0 +1,94 @@
+#!/usr/bin/python3
+"""Checks the translation catalogues in po/: the template holds exactly the
+texts the sources mark (xgettext finds nothing new or gone), every language
+has every text of the template translated with no fuzzy entry (msgfmt --check
+--statistics, whose lines are shown), and each translation has the same
+placeholders {1}, {2}, ... as its English text, and the same line ends."""
+import collections
+import os
+import re
+import subprocess
+import sys
+import tempfile
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+PO = os.path.join(ROOT, "po")
+LANGUAGES = ["de", "es", "fr"]
+
+
+def unquote(text):
+    escapes = {"n": "\n", "t": "\t", '"': '"', "\\": "\\"}
+    return re.sub(r'\\(.)', lambda m: escapes.get(m.group(1), m.group(0)), text)
+
+
+def entries(path):
+    """msgid -> (msgstr, fuzzy) of a PO file, without its header."""
+    found = {}
+    with open(path, encoding="utf-8") as f:
+        blocks = f.read().split("\n\n")
+    for block in blocks:
+        fields = collections.defaultdict(str)
+        key = None
+        for line in block.splitlines():
+            m = re.match(r'^(msgid|msgstr) (".*")$', line)
+            if m:
+                key = m.group(1)
+                line = m.group(2)
+            if key and line.startswith('"'):
+                fields[key] += unquote(line[1:-1])
+        if key and fields["msgid"]:
+            found[fields["msgid"]] = (fields["msgstr"], "#, fuzzy" in block or ", fuzzy" in block)
+    return found
+
+
+def main():
+    failures = []
+    with tempfile.TemporaryDirectory() as scratch:
+        fresh = os.path.join(scratch, "fresh.pot")
+        sources = subprocess.run(["git", "ls-files", "src/*.cpp", "src/*.h"], cwd=ROOT,
+                                 check=True, capture_output=True, text=True).stdout.split()
+        subprocess.run(["xgettext", "--language=C++", "--from-code=UTF-8", "--keyword=",
+                        "--keyword=Tr", "--keyword=TrMark", "--keyword=TrFill:1",
+                        "--no-location", "--sort-output", "-o", fresh] + sorted(sources),
+                       cwd=ROOT, check=True)
+        subprocess.run(["xgettext", "--join-existing", "--language=JavaScript",
+                        "--from-code=UTF-8", "--keyword=", "--keyword=tr", "--no-location",
+                        "--sort-output", "-o", fresh, "web/site/app.js"], cwd=ROOT, check=True)
+        template = entries(os.path.join(PO, "quillfen1.pot"))
+        marked = entries(fresh)
+    for gone in sorted(set(template) - set(marked)):
+        failures.append(f"quillfen1.pot: '{gone}' is no longer marked in the sources")
+    for new in sorted(set(marked) - set(template)):
+        failures.append(f"quillfen1.pot: '{new}' is marked but missing (scripts/update-po.sh)")
+    for language in LANGUAGES:
+        path = os.path.join(PO, f"{language}.po")
+        result = subprocess.run(["msgfmt", "--check", "--statistics", "-o", os.devnull, path],
+                                capture_output=True, text=True, env=dict(os.environ, LC_ALL="C"))
+        statistics = result.stderr.strip().splitlines()[-1] if result.stderr.strip() else ""
+        print(f"{language}: {statistics}")
+        if result.returncode != 0:
+            failures.append(f"{language}.po: msgfmt --check failed: {result.stderr.strip()}")
+        if not re.fullmatch(r"\d+ translated messages?\.", statistics):
+            failures.append(f"{language}.po: not all translated, or fuzzy: {statistics}")
+        translated = entries(path)
+        for msgid in template:
+            msgstr, fuzzy = translated.get(msgid, ("", False))
+            if not msgstr or fuzzy:
+                failures.append(f"{language}.po: '{msgid}' is not translated")
+                continue
+            if sorted(re.findall(r"\{\d\}", msgid)) != sorted(re.findall(r"\{\d\}", msgstr)):
+                failures.append(f"{language}.po: the placeholders of '{msgid}' differ")
+            if msgid.count("\n") != msgstr.count("\n"):
+                failures.append(f"{language}.po: the line ends of '{msgid}' differ")
+        for extra in sorted(set(translated) - set(template)):
+            failures.append(f"{language}.po: '{extra}' is not in the template")
+    for failure in failures:
+        print(failure)
+    if failures:
+        return 1
+    print(f"translations: {len(template)} texts, complete in {', '.join(LANGUAGES)}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,163 @@
+// The translation layer: reading compiled catalogues, filling placeholders,
+// finding the student's language, and the screens speaking it.
+#include "i18n/translate.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "i18n/language.h"
+#include "practice/practice_screen.h"
+#include "practice/spoken_equation.h"
+#include "program/program.h"
+#include "shell/app_info.h"
+#include "shell/recording_host.h"
+
+namespace quillfen {
+namespace {
+
+const std::string kPrefix = QUILLFEN_CATALOGUE_PREFIX;
+
+std::string Bytes(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// Each test starts and ends in English, as the program does.
+class Translation : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(UseLanguage("en", kPrefix)); }
+    void TearDown() override { UseLanguage("en", kPrefix); }
+};
+
+TEST_F(Translation, ReadsACompiledCatalogueAndRefusesWhatIsNone) {
+    const std::string bytes = Bytes(CatalogueFile(kPrefix, "de"));
+    const auto catalogue = Catalogue::FromMo(bytes);
+    ASSERT_TRUE(catalogue);
+    EXPECT_STREQ(catalogue->Find("Add"), "Addieren");
+    EXPECT_STREQ(catalogue->Find("{1} over {2}"), "{1} durch {2}");
+    EXPECT_EQ(catalogue->Find("Quillfen 1"), nullptr);
+    EXPECT_EQ(catalogue->Find(""), nullptr);  // the header is no text
+    for (const std::string& broken : {std::string(), std::string("not a catalogue at all"),
+                                      bytes.substr(0, 40), bytes.substr(0, bytes.size() / 2)})
+        EXPECT_FALSE(Catalogue::FromMo(broken)) << broken.size();
+}
+
+TEST(Fill, PutsEachValueWhereItsPlaceholderStands) {
+    struct Case {
+        const char* pattern;
+        std::vector<std::string> values;
+        const char* filled;
+    };
+    const std::vector<Case> cases = {
+        {"{1} over {2}", {"X", "4"}, "X over 4"},
+        {"{2} durch {1}", {"4", "X"}, "X durch 4"},
+        {"{1}: {2}; try '{1} --help'", {"q", "bad"}, "q: bad; try 'q --help'"},
+        {"{3} and {0} and {", {"a"}, "{3} and {0} and {"},
+        {"no placeholder", {"a"}, "no placeholder"},
+    };
+    for (const Case& c : cases) {
+        std::string filled;
+        if (c.values.size() == 1)
+            filled = Fill(c.pattern, {c.values[0]});
+        else
+            filled = Fill(c.pattern, {c.values[0], c.values[1]});
+        EXPECT_EQ(filled, c.filled) << c.pattern;
+    }
+}
+
+TEST(LanguageCode, NamesTheLanguageOrNothing) {
+    const std::vector<std::pair<const char*, const char*>> cases = {
+        {"de", "de"},         {"de_DE.UTF-8", "de"}, {"fr-CA", "fr"},    {"ES_es", "es"},
+        {"de_DE@euro", "de"}, {"pt_BR", "pt"},       {"ast", "ast"},     {"C", "en"},
+        {"POSIX", "en"},      {"C.UTF-8", "en"},     {"en_GB", "en"},    {"", nullptr},
+        {"d", nullptr},       {"deutsch", nullptr},  {"de_", nullptr},   {"12", nullptr},
+        {"de DE", nullptr},   {"../de", nullptr},    {"de_D!", nullptr}, {"de@", nullptr},
+    };
+    for (const auto& [code, language] : cases) {
+        const auto found = LanguageOfCode(code);
+        if (language)
+            EXPECT_EQ(found, std::optional<std::string>(language)) << code;
+        else
+            EXPECT_FALSE(found) << code;
+    }
+}
+
+TEST(LanguageCode, FollowsTheLocaleVariablesInGettextsOrder) {
+    using Environment = std::vector<std::pair<const char*, const char*>>;
+    const std::vector<std::pair<Environment, const char*>> cases = {
+        {{}, "en"},
+        {{{"LANG", "de_DE.UTF-8"}}, "de"},
+        {{{"LANG", "de_DE.UTF-8"}, {"LC_MESSAGES", "fr_FR.UTF-8"}}, "fr"},
+        {{{"LANG", "de_DE"}, {"LC_MESSAGES", "fr_FR"}, {"LC_ALL", "es_ES"}}, "es"},
+        {{{"LC_ALL", "es_ES"}, {"LANGUAGE", "fr:de"}}, "fr"},
+        // the first shipped language of the list; English ends the search
+        {{{"LANGUAGE", "it:de_AT:fr"}}, "de"},
+        {{{"LANGUAGE", "en:de"}, {"LANG", "fr_FR"}}, "en"},
+        {{{"LANGUAGE", "it"}, {"LANG", "fr_FR"}}, "fr"},
+        // a language not shipped, or C, gives English silently
+        {{{"LANG", "it_IT.UTF-8"}}, "en"},
+        {{{"LC_ALL", "C"}, {"LANG", "de_DE"}}, "en"},
+        {{{"LANG", ""}, {"LC_MESSAGES", ""}}, "en"},
+    };
+    for (const auto& [set, expected] : cases) {
+        const Environment& environment = set;  // a lambda cannot take a binding
+        const auto variable = [&environment](const char* name) -> const char* {
+            for (const auto& [key, value] : environment)
+                if (std::string(key) == name) return value;
+            return nullptr;
+        };
+        EXPECT_EQ(LanguageFromEnvironment(variable), expected)
+            << (environment.empty() ? "" : environment.front().second);
+    }
+}
+
+TEST_F(Translation, ALanguageWithoutCatalogueGivesEnglish) {
+    EXPECT_FALSE(UseLanguage("it", kPrefix));
+    EXPECT_EQ(LanguageInUse(), "en");
+    EXPECT_FALSE(UseLanguage("de", "/nonexistent"));
+    EXPECT_STREQ(Tr("Add"), "Add");
+    EXPECT_TRUE(UseLanguage("fr", kPrefix));
+    EXPECT_EQ(LanguageInUse(), "fr");
+    EXPECT_STREQ(Tr("Add"), "Additionner");
+    EXPECT_STREQ(Tr("a text no catalogue holds"), "a text no catalogue holds");
+}
+
+// A Type 4 screen driven in German: what it shows, says and names.
+TEST_F(Translation, ScreensShowAndSpeakTheLanguageInUse) {
+    ASSERT_TRUE(UseLanguage("de", kPrefix));
+    RecordingHost host;
+    Program program{host, 7};
+    MainWindow& window = program.Window();
+    window.StartUp();
+    EXPECT_EQ(window.ShownMenu().front().caption, "Hilfe");
+    EXPECT_EQ(window.Flow().Find(kWelcome)->Find("Label2")->text, "Version 3.0.0");
+    window.MenuCommand("mnuType2");
+    const auto& screen = static_cast<const PracticeScreen&>(*window.Flow().Find(kType2));
+    EXPECT_EQ(screen.Caption(), "Gleichungstyp 2");
+    EXPECT_EQ(screen.Find("cmdCheck")->text, "Antwort prüfen");
+    EXPECT_EQ(screen.SpokenName(*screen.Find("Text4")), "Zahl für die linke Seite");
+    // A draw of 4x = 12, divided by 8: X over 2 = 1.5, numbers with a point.
+    for (double r : {0.2, 0.9, 0.1, 0.1}) program.QueueRandom(r);
+    ASSERT_TRUE(window.Click(kType2, "cmdNextProblem"));
+    EXPECT_EQ(screen.Spoken().rfind("Neue Aufgabe: ", 0), 0U) << screen.Spoken();
+    ASSERT_TRUE(window.Click(kType2, "cmdDo"));
+    ASSERT_FALSE(host.Events().empty());
+    EXPECT_EQ(host.Events().back().message.text,
+              "Gib eine Zahl ein, um die Rechenoperation auszuführen");
+    EXPECT_EQ(host.Events().back().message.title, kAppTitle);
+}
+
+TEST_F(Translation, SpokenFractionIsOneSentenceInTheLanguage) {
+    ASSERT_TRUE(UseLanguage("es", kPrefix));
+    const std::string spoken = SpokenEquation({"-", " 4", "----------", "", "-3.5"});
+    UseLanguage("en", kPrefix);
+    EXPECT_EQ(spoken, "-X entre 4 = -3.5");
+    EXPECT_EQ(SpokenEquation({"-", " 4", "----------", "", "-3.5"}), "-X over 4 = -3.5");
+}
+
+}  // namespace
+}  // namespace quillfen
