@@ -12,6 +12,9 @@ cd "$(dirname "$0")"
 scripts/install-deps.sh
 jobs=$(nproc)
 
+echo "== links"  # between README.md and docs/
+scripts/check-links.sh
+
 echo "== format"
 files=$(git ls-files '*.cpp' '*.h' 2>/dev/null || find src tests tools bench fuzz -name '*.cpp' -o -name '*.h')
 clang-format --dry-run --Werror $files

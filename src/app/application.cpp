@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QScreen>
-#include <QStringList>
 
 #include "shell/app_info.h"
 #include "shell/qt/program_icon.h"
@@ -10,17 +9,6 @@
 namespace quillfen::qt {
 
 Application::Application() {
-    // A test hook, not a setting: QUILLFEN_TEST_DRAWS="0.35 0.55 0.1 0.1"
-    // queues the numbers the first draws take, so that a test of the real
-    // program knows the problems it will be given. Numbers outside [0, 1)
-    // are ignored.
-    const QStringList draws =
-        qEnvironmentVariable("QUILLFEN_TEST_DRAWS").split(' ', Qt::SkipEmptyParts);
-    for (const QString& draw : draws) {
-        bool ok = false;
-        const double value = draw.toDouble(&ok);
-        if (ok && value >= 0 && value < 1) program_.QueueRandom(value);
-    }
     QApplication::setApplicationName(kAppTitle);
     QApplication::setApplicationVersion(
         QString("%1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision));

@@ -2,9 +2,12 @@
 
 Run inside a private D-Bus session on a virtual X display (screen_reader.sh
 sets both up). Starts the accessibility bus, a window manager and the real
-program with accessibility on and known draws, then from the keyboard alone:
-opens Type 1, draws a problem, does a step and undoes it, checks a wrong and a
-right answer and turns test mode on; and it opens every other screen. It
+program with accessibility on, then from the keyboard alone: opens Type 1,
+draws a problem, does a step and undoes it, checks a wrong and a right answer
+and turns test mode on; and it opens every other screen. The problems are the
+program's own random draws: like a student with a screen reader, the client
+reads each equation from the accessible tree and works out the steps and the
+answer itself. It
 checks from the accessible tree that every control a student reaches has a
 name and the right role, and from the events a screen reader receives that the
 sentences it speaks arrive, on the control with the focus, with the equation
@@ -14,6 +17,7 @@ the screen shows.
 """
 
 import os
+import re
 import subprocess
 import sys
 import time
@@ -22,9 +26,6 @@ import pyatspi
 from gi.repository import GLib
 
 WAIT = 15  # seconds any one condition may take before the test fails
-
-# Problems of the walk: x + 5 = 7, x - 5 = 7, x + 5 = 7 again.
-DRAWS = "0.35 0.55 0.1 0.1  0.35 0.55 0.6 0.1  0.35 0.55 0.1 0.1"
 
 # Roles a control the student reaches may have, and the roles of the
 # controls a screen must offer, by name.
@@ -335,39 +336,89 @@ def answer_message(mark, text):
     key("Return")
 
 
+def equation(a, b):
+    """x + a = b as the program speaks it: the constant with its sign, none
+    when it is 0, and the right side as it stands."""
+    left = "X" if a == 0 else f"X {'+' if a > 0 else '-'} {abs(a)}"
+    return f"{left} = {b}"
+
+
+def new_problem(frame, mark):
+    """The problem just drawn, read from the screen as a screen reader reads
+    it once it is announced: x + a = b, whole numbers, a not 0. Its sentence
+    comes on the student's first field, where the focus goes."""
+    wait_for("a new problem to be spoken", lambda: any(
+        e.type == DESCRIPTION and (e.data or "").startswith("New problem: ")
+        for e in events[mark:]))
+    shown = shown_equation(frame)
+    found = re.fullmatch(r"X([+-]\d+)=([+-]?\d+)", shown)
+    if not found:
+        raise Failure(f"the screen shows {shown!r}, no problem of the form X + A = B")
+    a, b = int(found[1]), int(found[2])
+    if a == 0:
+        raise Failure(f"the screen shows {shown!r}, a problem already solved")
+    expect_spoken(mark, "New problem: " + equation(a, b), LEFT_FIELD)
+    return a, b
+
+
+def add_to_both_sides(number):
+    """Types the number for both sides and selects Add."""
+    type_text(str(number))
+    key("Tab")
+    expect_focus("text", "Number for the right side")
+    type_text(str(number))
+    tab_to("radio button", "Add")
+    mark = len(events)
+    key("space")
+    wait_for("Add to be selected",
+             lambda: any(e.type == CHECKED and e.name == "Add" and e.detail1 == 1
+                         for e in events[mark:]) or
+             "checked" in states(focus().source))
+
+
+def solve(frame, a, b, score=""):
+    """Adds -a to both sides, and checks the answer: judged right."""
+    add_to_both_sides(-a)
+    tab_to("push button", "Do Operation")
+    mark = len(events)
+    key("space")
+    expect_spoken(mark, equation(0, b - a))
+    expect_equation(frame, equation(0, b - a))
+    tab_to("push button", "Check Answer")
+    mark = len(events)
+    key("space")
+    answer_message(mark, "          Correct Answer          ")
+    expect_spoken(mark, f"Correct Answer. Answer: X = {b - a}{score}", NEXT_PROBLEM)
+
+
 def drill(frame):
     caption = "Type 1 Equations"
     opened = len(events)
     check_reachable(frame, caption, PRACTICE_CONTROLS)
 
-    # A new problem: spoken on the student's first field, where the focus goes.
+    # A new problem: spoken on the student's first field, where the focus goes,
+    # and the equation the screen shows.
     mark = len(events)
     key("space")
-    expect_spoken(mark, "New problem: X + 5 = 7", LEFT_FIELD)
-    expect_equation(frame, "X + 5 = 7")
+    a, b = new_problem(frame, mark)
+    expect_equation(frame, equation(a, b))
 
-    # Typing sends no names: nothing is renamed that did not change.
+    # A step that leaves a constant of 1 with the other sign, so that both
+    # signs are spoken. Typing sends no names: nothing is renamed that did
+    # not change.
+    step = -1 - a if a > 0 else 1 - a
     mark = len(events)
-    type_text("-4")
-    key("Tab")
-    expect_focus("text", "Number for the right side")
-    type_text("-4")
-    tab_to("radio button", "Add")
+    add_to_both_sides(step)
     renamed = [e for e in events[mark:] if e.type == NAME]
     if renamed:
         raise Failure(f"typing renamed {renamed}")
-    mark = len(events)
-    key("space")
-    wait_for("Add to be selected",
-             lambda: any(e.type == CHECKED and e.name == "Add" and e.detail1 == 1
-                         for e in events[mark:]))
 
     # A step and its undoing: each new equation spoken.
     tab_to("push button", "Do Operation")
     mark = len(events)
     key("space")
-    expect_spoken(mark, "X + 1 = 3")
-    expect_equation(frame, "X + 1 = 3")
+    expect_spoken(mark, equation(a + step, b + step))
+    expect_equation(frame, equation(a + step, b + step))
     # Renamed are only what changed: the left-hand constant and the right
     # side, and the notification.
     renamed = [e for e in events[mark:] if e.type == NAME]
@@ -376,36 +427,22 @@ def drill(frame):
     tab_to("push button", "UnDo Last Operation")
     mark = len(events)
     key("space")
-    expect_spoken(mark, "X + 5 = 7")
-    expect_equation(frame, "X + 5 = 7")
+    expect_spoken(mark, equation(a, b))
+    expect_equation(frame, equation(a, b))
 
     # A wrong answer: the message box, then the judgement with the answer.
     tab_to("push button", "Check Answer")
     mark = len(events)
     key("space")
     answer_message(mark, "     Sorry , wrong answer     ")
-    expect_spoken(mark, "Sorry , wrong answer. Answer: X = 2", NEXT_PROBLEM)
+    expect_spoken(mark, f"Sorry , wrong answer. Answer: X = {b - a}", NEXT_PROBLEM)
 
     # A right answer.
     mark = len(events)
     key("space")
-    expect_spoken(mark, "New problem: X - 5 = 7", LEFT_FIELD)
-    expect_equation(frame, "X - 5 = 7")
-    type_text("5")
-    key("Tab")
-    type_text("5")
-    tab_to("radio button", "Add")
-    key("space")
-    tab_to("push button", "Do Operation")
-    mark = len(events)
-    key("space")
-    expect_spoken(mark, "X = 12")
-    expect_equation(frame, "X = 12")
-    tab_to("push button", "Check Answer")
-    mark = len(events)
-    key("space")
-    answer_message(mark, "          Correct Answer          ")
-    expect_spoken(mark, "Correct Answer. Answer: X = 12", NEXT_PROBLEM)
+    a, b = new_problem(frame, mark)
+    expect_equation(frame, equation(a, b))
+    solve(frame, a, b)
 
     # Test mode; the Tab key goes on round the screen, not to its frame.
     tab_to("push button", "Test Me")
@@ -419,23 +456,8 @@ def drill(frame):
     tab_to("push button", "Next Problem")
     mark = len(events)
     key("space")
-    expect_spoken(mark, "New problem: X + 5 = 7", LEFT_FIELD)
-    type_text("-5")
-    key("Tab")
-    type_text("-5")
-    tab_to("radio button", "Add")
-    key("space")
-    tab_to("push button", "Do Operation")
-    mark = len(events)
-    key("space")
-    expect_spoken(mark, "X = 2")
-    expect_equation(frame, "X = 2")
-    tab_to("push button", "Check Answer")
-    mark = len(events)
-    key("space")
-    answer_message(mark, "          Correct Answer          ")
-    expect_spoken(mark, "Correct Answer. Answer: X = 2. "
-                        "No. Right 1, No. Wrong 0, Total 1, Percent 100", NEXT_PROBLEM)
+    a, b = new_problem(frame, mark)
+    solve(frame, a, b, ". No. Right 1, No. Wrong 0, Total 1, Percent 100")
     # Once the screen shows, nothing out of sight is renamed or changes its
     # text: not the hidden store of each side, not the answer or the score
     # while they are hidden.
@@ -554,7 +576,7 @@ def main():
         wait_for("Orca", lambda: any(a is not None and a.name == "orca"
                                      for a in pyatspi.Registry.getDesktop(0)))
     environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                       QT_QPA_PLATFORM="xcb", QUILLFEN_TEST_DRAWS=DRAWS)
+                       QT_QPA_PLATFORM="xcb")
     started = time.monotonic()
     english = show_program(program, environment, window_manager, "Welcome", "program.log")
     steps.append(("start-up", time.monotonic() - started))

@@ -2,11 +2,14 @@
 # Checks a built Debian package: lintian finds no error; it unpacks (dpkg-deb
 # -x) into a scratch root with the program, desktop entry, icon, metainfo,
 # manual page, copyright and the example settings marked as a configuration
-# file; its version is the one the program shows; the unpacked program answers
-# its command line and runs in the smoke tests on xcb and on Wayland.
-#   check_package.sh PATH-TO-quillfen1_VERSION_ARCH.deb
+# file; its version is the one the program shows; the unpacked program names
+# no test hook, answers its command line and runs in the smoke tests on xcb and
+# on Wayland (there beside the Wayland driver that scripts/package.sh built
+# next to the package, from the same code with the same flags).
+#   check_package.sh PATH-TO-quillfen1_VERSION_ARCH.deb [PATH-TO-quillfen1-wayland-driver]
 set -u
-deb=${1:?usage: check_package.sh PATH-TO-.deb}
+deb=${1:?usage: check_package.sh PATH-TO-.deb [PATH-TO-quillfen1-wayland-driver]}
+driver=${2:-$(dirname "$deb")/bin/quillfen1-wayland-driver}
 here=$(cd "$(dirname "$0")/.." && pwd)
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
@@ -47,9 +50,11 @@ done
 program=$root/usr/bin/quillfen1
 # The installed program finds its catalogues beside it.
 LANGUAGE=de "$program" --help | grep -q '^Aufruf: ' || fail "LANGUAGE=de: the help is not in German"
+"$here/package/no_test_hooks.sh" "$program" || fail "test hooks in the program"
+dpkg-deb -c "$deb" | grep -q 'wayland-driver' && fail "the Wayland driver is in the package"
 "$here/smoke/command_line.sh" "$program" "$version" || fail "command line"
 "$here/smoke/xvfb_smoke.sh" "$program" || fail "smoke test on xcb"
-"$here/smoke/wayland_smoke.sh" "$program" || fail "smoke test on Wayland"
+"$here/smoke/wayland_smoke.sh" "$program" "$driver" || fail "smoke test on Wayland"
 
 [ "$failures" -eq 0 ] || exit 1
 echo "package: $(basename "$deb") passed"

@@ -1,15 +1,20 @@
 #!/usr/bin/env bash
-# Starts the real program on the wayland platform inside a headless Weston
-# compositor. A headless compositor has no input devices and Wayland lets no
-# client send input to another, so the program's own smoke driver
-# (QUILLFEN_SMOKE_DRIVER) clicks Type 1 in the menu bar, Next Problem, then
-# Multiply and the OK of the message box that refuses it. The test checks that
-# the main window came up maximised, that the compositor's picture shows the
-# Type 1 screen with the drawn problem and then the message box, and that the
-# program ends by the main Exit with status 0.
-#   wayland_smoke.sh PATH-TO-quillfen1
+# The program on the wayland platform inside a headless Weston compositor.
+# First the shipped program: the compositor's picture must show its welcome
+# screen over the whole screen, without a complaint from the program. A
+# headless compositor has no input devices and Wayland lets no client send
+# input to another, so a session is then driven by quillfen1-wayland-driver, a
+# test executable that starts the same application code as the program with a
+# script added: it clicks Type 1 in the menu bar, Next Problem, then Multiply
+# and the OK of the message box that refuses it. The test checks that the main
+# window came up maximised, that the compositor's picture shows the Type 1
+# screen with the drawn problem and then the message box, and that the
+# session ends by the main Exit with status 0.
+#   wayland_smoke.sh PATH-TO-quillfen1 PATH-TO-quillfen1-wayland-driver
 set -u
-program=${1:?usage: wayland_smoke.sh PATH-TO-quillfen1}
+usage="usage: wayland_smoke.sh PATH-TO-quillfen1 PATH-TO-quillfen1-wayland-driver"
+program=${1:?$usage}
+driver=${2:?$usage}
 for tool in weston weston-screenshooter convert compare; do
     command -v "$tool" >/dev/null || { echo "wayland smoke: $tool is missing"; exit 1; }
 done
@@ -57,16 +62,7 @@ weston_pid=$!
 wait_for 20 test -S "$runtime/$socket" || report "the compositor did not start"
 export WAYLAND_DISPLAY=$socket
 
-QT_QPA_PLATFORM=wayland QUILLFEN_SMOKE_DRIVER=$scratch "$program" >"$scratch/log" 2>&1 &
-app=$!
-drawn() { grep -q 'problem drawn' "$scratch/log" || ! kill -0 "$app" 2>/dev/null; }
-wait_for 40 drawn
-grep -q 'problem drawn' "$scratch/log" || report "no problem was drawn"
-grep -q 'platform wayland, main window .*, maximised' "$scratch/log" ||
-    report "the main window was not shown maximised on wayland"
-
-# The compositor's own picture: the Type 1 screen's colour where no control
-# stands, and something else (the problem's text) in the equation's field.
+# The compositor's own picture: the colour at a point.
 colour() {  # X Y
     convert "$shot" -crop "1x1+$1+$2" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -1
 }
@@ -76,6 +72,34 @@ shoot() {
     shot=$(ls "$scratch"/shots/*.png 2>/dev/null | head -1)
     [ -n "$shot" ]
 }
+
+# The shipped program alone: its welcome screen's colour from corner to
+# corner below the menu bar, while it runs on.
+QT_QPA_PLATFORM=wayland "$program" >"$scratch/log" 2>&1 &
+app=$!
+welcome_shown() {
+    shoot && for point in "10 760" "1012 760" "512 100" "512 600"; do
+        [ "$(colour $point)" = "#C0FFFF" ] || return 1
+    done
+}
+wait_for 40 welcome_shown || report "the compositor does not show the program's welcome screen"
+kill -0 "$app" 2>/dev/null || report "the program ended by itself"
+[ -s "$scratch/log" ] && report "the program complained"
+kill "$app"
+wait "$app" 2>/dev/null
+app=
+
+# The driven session.
+QT_QPA_PLATFORM=wayland "$driver" "$scratch" >"$scratch/log" 2>&1 &
+app=$!
+drawn() { grep -q 'problem drawn' "$scratch/log" || ! kill -0 "$app" 2>/dev/null; }
+wait_for 40 drawn
+grep -q 'problem drawn' "$scratch/log" || report "no problem was drawn"
+grep -q 'platform wayland, main window .*, maximised' "$scratch/log" ||
+    report "the main window was not shown maximised on wayland"
+
+# The Type 1 screen's colour where no control stands, and something else (the
+# problem's text) in the equation's field.
 type1_shown() {
     shoot && [ "$(colour 700 560)" = "#FFC0C0" ] && [ "$(colour 120 200)" = "#C0FFFF" ]
 }
@@ -102,10 +126,10 @@ wait_for 10 box_shown || report "the compositor does not show the message box"
 [ -n "${SMOKE_SHOT:-}" ] && cp "$shot" "${SMOKE_SHOT%.png}-message.png"
 
 touch "$scratch/continue-message"
-wait_for 20 eval '! kill -0 "$app" 2>/dev/null' || report "the program did not end"
+wait_for 20 eval '! kill -0 "$app" 2>/dev/null' || report "the session did not end"
 wait "$app"
 status=$?
 app=
-[ "$status" -eq 0 ] || report "the program ended with status $status"
-if grep -v '^smoke driver:' "$scratch/log" | grep -q .; then report "the program complained"; fi
-echo "wayland smoke: $(grep -o 'problem drawn.*' "$scratch/log"); the Type 1 screen and a message box came and went, the program ended cleanly"
+[ "$status" -eq 0 ] || report "the session ended with status $status"
+if grep -v '^smoke driver:' "$scratch/log" | grep -q .; then report "the session complained"; fi
+echo "wayland smoke: the program showed its welcome screen; $(grep -o 'problem drawn.*' "$scratch/log"); the Type 1 screen and a message box came and went, the session ended cleanly"

@@ -1,5 +1,16 @@
-#include "app/smoke_driver.h"
-
+// The Wayland smoke test's driver: the program started exactly as its main
+// starts it, with a scripted session added. A headless Wayland compositor has
+// no input devices and no client may send input to another, so the session
+// runs inside the program: it waits for the main window to be shown, clicks
+// Type 1 in the menu bar and Next Problem, reports the problem drawn and waits
+// until the file "continue" appears in FOLDER (the test looks at the
+// compositor's picture meanwhile); clicks Multiply, reports the message box
+// that refuses it and waits for "continue-message"; clicks its OK, then leaves
+// by the screen's Exit and the main Exit. Clicks are mouse events sent to the
+// widgets. Each step waits for its condition for at most 20 seconds; a step
+// that times out ends the program with status 3. Built for the tests only,
+// never installed.
+//   quillfen1-wayland-driver FOLDER [PROGRAM-OPTION...]
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
@@ -17,6 +28,7 @@
 #include <vector>
 
 #include "app/application.h"
+#include "app/run.h"
 #include "shell/qt/form_view.h"
 
 namespace quillfen::qt {
@@ -67,11 +79,7 @@ T* Control(MainWindowView& view, const char* screen, const char* name) {
     return form ? form->findChild<T*>(name) : nullptr;
 }
 
-}  // namespace
-
-void StartSmokeDriver(Application& program) {
-    const QString folder = qEnvironmentVariable("QUILLFEN_SMOKE_DRIVER");
-    if (folder.isEmpty()) return;
+void StartSmokeDriver(Application& program, const QString& folder) {
     MainWindowView& view = program.View();
     const auto screenIs = [&view](const char* name) {
         return [&view, name] { return ActiveScreen(view) == name; };
@@ -162,4 +170,21 @@ void StartSmokeDriver(Application& program) {
     timer->start(50);
 }
 
+}  // namespace
 }  // namespace quillfen::qt
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s FOLDER [PROGRAM-OPTION...]\n", argc > 0 ? argv[0] : "");
+        return 2;
+    }
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    // The program's own arguments: its name, then what follows the folder.
+    std::vector<char*> arguments{argv[0]};
+    arguments.insert(arguments.end(), argv + 2, argv + argc);
+    arguments.push_back(nullptr);
+    return quillfen::qt::RunProgram(argc - 1, arguments.data(),
+                                    [&folder](quillfen::qt::Application& program) {
+                                        quillfen::qt::StartSmokeDriver(program, folder);
+                                    });
+}

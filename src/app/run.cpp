@@ -1,0 +1,106 @@
+#include "app/run.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/application.h"
+#include "app/command_line.h"
+#include "app/display_problem.h"
+#include "app/language_choice.h"
+#include "i18n/language.h"
+#include "i18n/translate.h"
+
+namespace {
+
+const char* program_name = "quillfen1";
+std::string requested_platform;
+QtMessageHandler qt_handler = nullptr;
+struct HeldMessage {
+    QtMsgType type;
+    QString text;
+};
+std::vector<HeldMessage> held_messages;
+
+// Qt ends with an abort and a plea to reinstall when its window system cannot
+// start (no display, no server answering, no such platform). While the
+// application starts, that message is replaced by what is wrong and how to
+// start the program, and the program ends with status 1. Qt's other start-up
+// messages are held back, and shown after it only when no cause is known.
+void StartUpMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type != QtFatalMsg) {
+        held_messages.push_back({type, message});
+        return;
+    }
+    const quillfen::DisplayProblem problem =
+        quillfen::FindDisplayProblem(requested_platform, message.toStdString());
+    std::fprintf(stderr, "%s: cannot open a window: %s.\n", program_name, problem.text.c_str());
+#if defined(__unix__) && !defined(__APPLE__)
+    std::fprintf(stderr,
+                 "Start it on a desktop, or in a virtual display with\n"
+                 "    xvfb-run -s '-screen 0 1280x800x24' %s\n"
+                 "or serve it over VNC with\n"
+                 "    QT_QPA_PLATFORM=vnc %s\n",
+                 program_name, program_name);
+#endif
+    if (!problem.causeKnown) {
+        held_messages.push_back({type, message});
+        for (const HeldMessage& held : held_messages)
+            std::fprintf(stderr, "  %s\n", qPrintable(held.text));
+    }
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+}  // namespace
+
+namespace quillfen::qt {
+
+int RunProgram(int argc, char** argv, const std::function<void(Application&)>& started) {
+    if (argc > 0 && argv[0] && *argv[0]) program_name = argv[0];
+    const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    // The language comes first, so that the command line answers in it too.
+    const quillfen::LanguageChoice language = quillfen::ChooseLanguage(
+        quillfen::ParseCommandLine(arguments).language, quillfen::DesktopLanguage());
+    quillfen::UseLanguage(language.language, quillfen::ProgramPrefix(argv[0]));
+    const quillfen::CommandLine line = quillfen::ParseCommandLine(arguments);
+    if (!language.note.empty() && line.action != quillfen::CommandLine::Action::Error)
+        std::fprintf(stderr, "%s: %s\n", program_name, language.note.c_str());
+    switch (line.action) {
+        case quillfen::CommandLine::Action::Help:
+            std::fputs(quillfen::HelpText(program_name).c_str(), stdout);
+            return 0;
+        case quillfen::CommandLine::Action::Version:
+            std::fputs(quillfen::VersionText().c_str(), stdout);
+            return 0;
+        case quillfen::CommandLine::Action::Error:
+            std::fprintf(
+                stderr, "%s\n",
+                quillfen::TrFill("{1}: {2}; try '{1} --help'", {program_name, line.error}).c_str());
+            return 2;
+        case quillfen::CommandLine::Action::Run: break;
+    }
+    requested_platform = line.platform;
+    qt_handler = qInstallMessageHandler(StartUpMessages);
+    QApplication app(argc, argv);
+    qInstallMessageHandler(qt_handler);
+    for (const HeldMessage& held : held_messages)
+        qt_handler(held.type, QMessageLogContext(), held.text);
+    held_messages.clear();
+    // Qt's own texts and the language a screen reader is told follow the
+    // program's language.
+    QLocale::setDefault(QLocale(QString::fromStdString(quillfen::LanguageInUse())));
+    QTranslator qt_texts;
+    if (qt_texts.load(QLocale(), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qt_texts);
+    Application program;
+    if (started) started(program);
+    return QApplication::exec();
+}
+
+}  // namespace quillfen::qt
