@@ -6,11 +6,16 @@
 # AddressSanitizer and UBSan, where the same tests run again; then builds the
 # Debian package, checks it and runs the program from it; fuzzes the number
 # conversions for 30 seconds each; runs the Windows build under Wine; and
-# checks the browser edition in node and Chromium.
+# checks the browser edition in node and in Chromium, Firefox and WebKit.
+# Before the builds it checks the links between the README and docs/ and the
+# translation catalogues.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
 jobs=$(nproc)
+# Compiles are cached between runs (ccache keeps them in ~/.cache/ccache), so
+# a second run on the same machine rebuilds only what changed.
+export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
 
 echo "== links"  # between README.md and docs/
 scripts/check-links.sh

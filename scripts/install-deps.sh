@@ -7,6 +7,7 @@ set -euo pipefail
 
 default_packages=(
     cmake g++ make            # the build
+    ccache                    # compiles kept between test runs
     qt6-base-dev              # Qt 6 Widgets and Qt Test
     libgl-dev                 # OpenGL headers that Qt's CMake package looks for
     libgtest-dev libgmock-dev # GoogleTest
