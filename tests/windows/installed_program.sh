@@ -4,8 +4,8 @@
 #   - the installer runs silently in a fresh Wine prefix, and again as an
 #     upgrade in place;
 #   - the installed program opens its maximised window "Quillfen 1"; the Type 1
-#     screen draws a known problem, takes a step and judges it in a message
-#     box; a worked example, the general information screen and the about box
+#     screen draws a problem, which is read off the screen and solved in one
+#     step, judged in a message box; a worked example, the general information screen and the about box
 #     open; each screen is told by its colour and extent, and the texts that
 #     matter are read back from the screen (OCR);
 #   - the general information screen's link goes through ShellExecuteA to the
@@ -154,7 +154,7 @@ text_in() {  # W H X Y
 }
 start_program() {
     : >"$work/program.log"
-    QUILLFEN_TEST_DRAWS="0.35 0.55 0.1 0.1" QUILLFEN_PROBE_OUT=$(winpath "$link_out") \
+    QUILLFEN_PROBE_OUT=$(winpath "$link_out") \
         wine 'C:\Program Files\Quillfen1\quillfen1.exe' >>"$work/program.log" 2>&1 &
     app=$!
     window=
@@ -233,32 +233,73 @@ keep_shot welcome
 bar=$form_y  # the menu bar's height: the welcome screen fills the window below it
 step "the window 'Quillfen 1' came up maximised with the welcome screen"
 
-# Type 1: a known problem, x + 5 = 7; subtract 5 on both sides and check.
+# Type 1: the problem drawn, x + A = B with whole A and B from 2 to 11 either
+# sign, is read off its panel; A is subtracted from both sides and checked.
 click_menu 2
 wait_until in_front "$type1" || fail "the Type 1 screen did not open"
 read_screen "$type1"
 wait_until sh -c "[ \"\$(xdotool getwindowname $window)\" = 'Quillfen 1 - [Type 1 Equations]' ]" ||
     fail "caption '$(xdotool getwindowname "$window")' with the Type 1 screen"
-# The equation on its panel, blanks left out.
-equation_reads() {  # TEXT
-    shot && seen=$(text_in 480 72 $((form_x + 96)) $((form_y + 108)) | tr -d ' ') &&
-        [[ "$seen" == *"$1"* ]]
+# The equation on its panel as one line of X, digits, signs and "=", blanks
+# left out. Tesseract is held to those characters; a reading at one size can
+# take a stray mark for a digit ("= 5" as "=95"), so the panel is read at
+# several sizes and a problem counts only when two readings agree.
+panel_text() {  # SCALE
+    convert "$work/shot.png" -crop "480x72+$((form_x + 96))+$((form_y + 108))" +repage \
+        -colorspace Gray -resize "$1%" -threshold 50% "$work/panel.png" 2>/dev/null &&
+        tesseract "$work/panel.png" - --psm 7 -c tessedit_char_whitelist='X0123456789+-=' \
+            2>/dev/null | tr -d ' \n'
+}
+scales="300 500 200 400"
+equation_reads() {  # TEXT, as an extended regular expression
+    local scale
+    shot || return 1
+    for scale in $scales; do
+        seen=$(panel_text "$scale")
+        [[ "$seen" =~ ^$1$ ]] && return 0
+    done
+    return 1
+}
+# A problem x + A = B as drawn: whole A and B from 2 to 11, either sign.
+problem_drawn() {
+    local scale readings=" " number
+    shot || return 1
+    for scale in $scales; do
+        seen=$(panel_text "$scale")
+        [[ "$seen" =~ ^X([+-])([0-9]+)=(-?)([0-9]+)$ ]] || continue
+        for number in "${BASH_REMATCH[2]}" "${BASH_REMATCH[4]}"; do
+            [ "$number" -ge 2 ] && [ "$number" -le 11 ] || continue 2
+        done
+        if [[ "$readings" == *" $seen "* ]]; then
+            a=$((${BASH_REMATCH[1]}${BASH_REMATCH[2]})) b=$((${BASH_REMATCH[3]}${BASH_REMATCH[4]}))
+            return 0
+        fi
+        readings+="$seen "
+    done
+    seen=${readings# }
+    return 1
 }
 click_form 434 308                              # Next Problem
-wait_until equation_reads "X+5=7" || fail "the known problem x + 5 = 7 was not drawn (read: $seen)"
+wait_until problem_drawn || fail "no problem x + A = B was drawn (read: $seen)"
+answer=$((b - a))
+# After a subtraction the left side is x alone and the right side shows "+"
+# before a positive number, "-" before a negative one, and "0" alone.
+if [ "$answer" -gt 0 ]; then shown="X=\\+$answer"; else shown="X=$answer"; fi
 click_form 228 211                              # the left field
-xdotool type 5
-xdotool key Tab type 5
+xdotool type -- "$a"
+xdotool key Tab
+xdotool type -- "$a"
 click_form 60 303                               # Subtract
 click_form 266 268                              # Do Operation
-wait_until equation_reads "=2" || fail "subtracting 5 did not give x = 2 (read: $seen)"
+wait_until equation_reads "$shown" ||
+    fail "subtracting $a from x + $a = $b did not give x = $answer (read: $seen)"
 click_form 434 268                              # Check Answer
 answer_message "Correct Answer" type1-judged
 wait_until in_front "$type1" || fail "the Type 1 screen is not in front after the message"
-text=$(text_in 300 40 $((form_x + 130)) $((form_y + 64)))
-[[ "$text" == *"Answer"*"2"* ]] || fail "the answer display reads '$text'"
+text=$(text_in 300 40 $((form_x + 130)) $((form_y + 64)) | sed 's/[—–]/-/g')
+[[ "${text//[[:space:]]/}" == *"Answer"*"X=$answer" ]] || fail "the answer display reads '$text', not X = $answer"
 keep_shot type1
-step "Type 1: x + 5 = 7 drawn, 5 subtracted, judged correct, the answer shown: $text"
+step "Type 1: x + $a = $b drawn and read, $a subtracted, judged correct, the answer shown: $text"
 
 # Its worked example, from the screen's own Help menu.
 click_menu 1
