@@ -174,15 +174,14 @@ screen_w=1024 screen_h=768
 # The screen in front, told by the colour of a spot where no control stands.
 in_front() { shot && [ "$(colour_at 1000 740)" = "$1" ]; }
 # The client area of the screen in front: its colour's extent.
-read_screen() {  # COLOUR
-    shot && read -r form_w form_h form_x form_y < <(extent_of "$1")
+read_screen() {  # COLOUR [TOP]: below TOP, where the menu bar's colour may be the same
+    shot && read -r form_w form_h form_x form_y < <(extent_of "$1" "${2:-0}")
 }
-# The captions of the menu bar, between the window's top and the screen
-# below it: the middle of each group of columns with black pixels, one "X" a
+# The captions of the menu bar: the middle of each group of columns with black pixels, one "X" a
 # line; blanks within a caption are narrower than the space between two. The
 # icon a maximised screen puts at the bar's left has no black and is passed.
-menu_items() {  # BAR-HEIGHT
-    convert "$work/shot.png" -crop "${screen_w}x$(($1 - 4))+0+2" +repage \
+menu_items() {
+    convert "$work/shot.png" -crop "$((screen_w - bar_x))x16+$bar_x+$((bar - 18))" +repage \
         -fuzz 15% -fill white +opaque black -colorspace Gray -negate \
         -scale "${screen_w}x1!" -depth 8 txt:- 2>/dev/null |
         awk -F'[,:() ]+' 'BEGIN { a = -1 }
@@ -192,9 +191,9 @@ menu_items() {  # BAR-HEIGHT
 click_menu() {  # INDEX (from 1) of a caption in the menu bar
     local x
     shot
-    x=$(menu_items "$bar" | sed -n "${1}p")
+    x=$(menu_items | sed -n "${1}p")
     [ -n "$x" ] || fail "the menu bar has no caption number $1"
-    xdotool mousemove "$x" $((bar / 2)) click 1
+    xdotool mousemove $((bar_x + x)) $((bar - 10)) click 1
 }
 click_form() {  # X Y in the client area of the screen in front
     xdotool mousemove $((form_x + $1)) $((form_y + $2)) click 1
@@ -227,10 +226,12 @@ xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_HORZ ||
     [ "$WIDTH" -ge $((screen_w - 8)) ] || fail "the window is not maximised (${WIDTH}x$HEIGHT)"
 [ "$form_w" -ge $((screen_w - 8)) ] && [ "$form_h" -ge $((screen_h - 60)) ] ||
     fail "the welcome screen does not fill the window (${form_w}x$form_h)"
-text=$(text_in 700 120 $((form_x + form_w / 2 - 350)) $((form_y + 20)))
+text=$(text_in 700 130 $((form_x + form_w / 2 - 350)) $((form_y + 70)))
 [[ "$text" == *"Quillfen 1"* ]] || fail "the welcome screen reads '$text'"
 keep_shot welcome
-bar=$form_y  # the menu bar's height: the welcome screen fills the window below it
+# The menu bar lies right above the welcome screen, which fills the window
+# below it: its captions are read from the 16 rows above the screen's top.
+bar=$form_y bar_x=$form_x
 step "the window 'Quillfen 1' came up maximised with the welcome screen"
 
 # Type 1: the problem drawn, x + A = B with whole A and B from 2 to 11 either
@@ -294,10 +295,14 @@ click_form 266 268                              # Do Operation
 wait_until equation_reads "$shown" ||
     fail "subtracting $a from x + $a = $b did not give x = $answer (read: $seen)"
 click_form 434 268                              # Check Answer
-answer_message "Correct Answer" type1-judged
-wait_until in_front "$type1" || fail "the Type 1 screen is not in front after the message"
+# The answer display, shown above the message box while it waits.
+wait_until message_box || fail "Check Answer showed no message box"
+sleep 0.5
+shot
 text=$(text_in 300 40 $((form_x + 130)) $((form_y + 64)) | sed 's/[—–]/-/g')
 [[ "${text//[[:space:]]/}" == *"Answer"*"X=$answer" ]] || fail "the answer display reads '$text', not X = $answer"
+answer_message "Correct Answer" type1-judged
+wait_until in_front "$type1" || fail "the Type 1 screen is not in front after the message"
 keep_shot type1
 step "Type 1: x + $a = $b drawn and read, $a subtracted, judged correct, the answer shown: $text"
 
@@ -307,7 +312,7 @@ example_shown() { shot && read -r ex_w ex_h _ < <(extent_of "$example"); }
 wait_until example_shown || fail "the worked example did not open"
 [ "$ex_w" -ge 300 ] && [ "$ex_h" -ge 150 ] || fail "the worked example measures ${ex_w}x$ex_h"
 keep_shot worked-example
-read_screen "$white"
+read_screen "$white" "$bar"
 click_menu 1                                    # its Exit, its only menu
 wait_until in_front "$type1" || fail "the worked example's Exit did not lead back to Type 1"
 read_screen "$type1"
@@ -321,13 +326,18 @@ click_menu 1
 sleep 0.5
 xdotool key Down Return
 wait_until in_front "$white" || fail "the general information screen did not open"
-read_screen "$white"
+read_screen "$white" "$bar"
 keep_shot general-information
 click_form 400 130                              # the link
 wait_until test -s "$link_out" || fail "the link did not reach the registered https handler"
 seen=$(cat "$link_out")
 [[ "$seen" == *' "https://www.marlowick.example.com/software"' ]] ||
     fail "the https handler was given: $seen"
+# Starting the handler leaves the window inactive, its menu greyed: a click
+# on a bare spot activates it again, and its menu turns black.
+menu_active() { shot && [ -n "$(menu_items)" ]; }
+activate() { xdotool mousemove 1000 740 click 1; sleep 1; menu_active; }
+wait_until activate || fail "the window did not become active again after the link"
 click_menu 1                                    # its Exit
 wait_until in_front "$welcome" || fail "the information screen's Exit did not lead back"
 read_screen "$welcome"
