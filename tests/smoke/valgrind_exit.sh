@@ -50,6 +50,7 @@ colour() {
     import -window root -crop 1x1+700+560 -depth 8 txt:- 2>/dev/null | grep -o '#[0-9A-Fa-f]\{6\}' | head -1
 }
 in_front() { [ "$(colour)" = "$1" ]; }
+find_window() { window=$(xdotool search --name '^Quillfen 1' 2>/dev/null | head -1) && [ -n "$window" ]; }
 click_menu() {  # X: a caption's place in the menu bar of the main window
     xdotool mousemove --window "$window" "$1" 9 click 1
 }
@@ -70,7 +71,6 @@ for case in "${cases[@]}"; do
         "$program" >"$work/program.log" 2>&1 &
     app=$!
     window=
-    find_window() { window=$(xdotool search --name '^Quillfen 1' 2>/dev/null | head -1) && [ -n "$window" ]; }
     wait_until find_window || fail "$name: no window 'Quillfen 1' appeared"
     wait_until in_front "$welcome" || fail "$name: the welcome screen did not show"
     sleep 1  # the first layout of the window settles

@@ -159,8 +159,9 @@ void MainWindowView::SyncWindows() {
     // Drop the windows of screens that were closed (or closed and opened anew).
     DropClosedWindows();
     for (Form* form : model_.Flow().Screens()) {
+        // ViewOf finds only the view of the screen open under this name.
         FormView* view = ViewOf(form->Name());
-        if (view && view->Model() == form) {
+        if (view) {
             view->Sync();
             // A maximised screen without window controls cannot be restored by
             // the student; keep it so when the area rearranges its windows.
