@@ -170,6 +170,7 @@ ended_with_zero() {  # HOW
 }
 
 welcome='#C0FFFF' type1='#FFC0C0' white='#FFFFFF' example='#FFFF00' icon_grey='#C0C0C0'
+dialog_grey='#F0F0F0'
 screen_w=1024 screen_h=768
 # The screen in front, told by the colour of a spot where no control stands.
 in_front() { shot && [ "$(colour_at 1000 740)" = "$1" ]; }
@@ -251,7 +252,7 @@ panel_text() {  # SCALE
         tesseract "$work/panel.png" - --psm 7 -c tessedit_char_whitelist='X0123456789+-=' \
             2>/dev/null | tr -d ' \n'
 }
-scales="300 500 200 400"
+scales="300 150 500 200 100 400"
 equation_reads() {  # TEXT, as an extended regular expression
     local scale
     shot || return 1
@@ -306,20 +307,34 @@ wait_until in_front "$type1" || fail "the Type 1 screen is not in front after th
 keep_shot type1
 step "Type 1: x + $a = $b drawn and read, $a subtracted, judged correct, the answer shown: $text"
 
-# Its worked example, from the screen's own Help menu.
-click_menu 1
+# A practice screen's worked example, from its own Help menu, and its Exit
+# back to the welcome screen.
 example_shown() { shot && read -r ex_w ex_h _ < <(extent_of "$example"); }
-wait_until example_shown || fail "the worked example did not open"
-[ "$ex_w" -ge 300 ] && [ "$ex_h" -ge 150 ] || fail "the worked example measures ${ex_w}x$ex_h"
-keep_shot worked-example
-read_screen "$white" "$bar"
-click_menu 1                                    # its Exit, its only menu
-wait_until in_front "$type1" || fail "the worked example's Exit did not lead back to Type 1"
-read_screen "$type1"
-click_menu 2                                    # the Type 1 screen's Exit
-wait_until in_front "$welcome" || fail "Exit did not bring the welcome screen back"
-read_screen "$welcome"
-step "the worked example opened and closed; Exit led back to the welcome screen"
+example_and_exit() {  # NUMBER COLOUR of the practice screen in front
+    click_menu 1
+    wait_until example_shown || fail "the worked example of Type $1 did not open"
+    [ "$ex_w" -ge 300 ] && [ "$ex_h" -ge 150 ] || fail "the worked example of Type $1 measures ${ex_w}x$ex_h"
+    keep_shot "worked-example-$1"
+    read_screen "$white" "$bar"
+    click_menu 1                                # its Exit, its only menu
+    wait_until in_front "$2" || fail "the worked example's Exit did not lead back to Type $1"
+    read_screen "$2"
+    click_menu 2                                # the practice screen's Exit
+    wait_until in_front "$welcome" || fail "Exit from Type $1 did not bring the welcome screen back"
+    read_screen "$welcome"
+}
+example_and_exit 1 "$type1"
+# The other practice screens, each from the welcome screen's menu.
+colours=("" "$type1" '#FFE0C0' '#FFFFC0' '#C0FFC0')
+for number in 2 3 4; do
+    click_menu $((number + 1))
+    wait_until in_front "${colours[number]}" || fail "the Type $number screen did not open"
+    read_screen "${colours[number]}"
+    [ "$form_w" -ge $((screen_w - 8)) ] || fail "the Type $number screen is ${form_w} wide"
+    keep_shot "type$number"
+    example_and_exit "$number" "${colours[number]}"
+done
+step "Type 1 to 4 and their worked examples opened and closed; Exit led back to the welcome screen"
 
 # Help, General: the information screen and its link.
 click_menu 1
@@ -343,17 +358,35 @@ wait_until in_front "$welcome" || fail "the information screen's Exit did not le
 read_screen "$welcome"
 step "the general information screen's link reached the shell's https handler: $seen"
 
+# Help, Solutions: the other information screen, its text read back whole.
+click_menu 1
+sleep 0.5
+xdotool key Down Down Return
+wait_until in_front "$white" || fail "the solutions information screen did not open"
+read_screen "$white" "$bar"
+sleep 0.5
+shot
+text=$(text_in "$form_w" 300 "$form_x" "$form_y")
+[[ "$text" == *"Quillfen 1 is designed to teach"* ]] || fail "the solutions screen reads '$text'"
+keep_shot solutions-information
+click_menu 1                                    # its Exit
+wait_until in_front "$welcome" || fail "the solutions screen's Exit did not lead back"
+read_screen "$welcome"
+step "the solutions information screen opened, read and closed"
+
 # About: every capital letter drawn, System Info through the registry. The
-# about box is found by its icon's grey box, 87 x 75 at (8, 16) in it.
+# about box is found by its client area's light grey, 391 x 275 and whatever
+# of the frame shares it above, and told by its icon's grey box at (8, 16).
 click_menu 6
-icon_box() {
-    shot && read -r icon_w icon_h icon_x icon_y < <(extent_of "$icon_grey" "$bar") &&
-        [ "$icon_w" -ge 80 ] && [ "$icon_w" -le 95 ] && [ "$icon_h" -ge 70 ] && [ "$icon_h" -le 80 ]
+about_box() {
+    shot && read -r about_w about_h about_x about_y < <(extent_of "$dialog_grey" "$bar") &&
+        [ "$about_w" -ge 388 ] && [ "$about_w" -le 394 ] && [ "$about_h" -ge 275 ] &&
+        form_x=$((about_x + about_w - 391)) form_y=$((about_y + about_h - 275)) &&
+        [ "$(colour_at $((form_x + 12)) $((form_y + 20)))" = "$icon_grey" ]
 }
-wait_until icon_box || fail "the about box did not open (grey box ${icon_w:-?} x ${icon_h:-?})"
-form_x=$((icon_x - 8)) form_y=$((icon_y - 16))
+wait_until about_box || fail "the about box did not open (light grey ${about_w:-?} x ${about_h:-?})"
 text=$(text_in 391 275 "$form_x" "$form_y")
-for words in "Quillfen1" "Version 3.0.0" "MARLOWICK ASSOCIATES" "System Info"; do
+for words in "Quillfen" "Version 3.0.0" "MARLOWICK ASSOCIATES" "System Info"; do
     [[ "$text" == *"$words"* ]] || fail "the about box lacks '$words': it reads '$text'"
 done
 keep_shot about

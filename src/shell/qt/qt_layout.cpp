@@ -20,8 +20,8 @@ QStringList Installed(const QStringList& preferred, const QString& generic) {
 QStringList SansFamilies() {
 #ifdef Q_OS_WIN
     // There "MS Sans Serif" is a bitmap face with a few sizes, which Windows
-    // itself replaces by its TrueType twin wherever it scales text; drawn as a
-    // bitmap face (under Wine) it even loses letters. The twin stands first.
+    // itself replaces by its TrueType twin wherever it scales text: the twin
+    // stands first.
     static const QStringList families =
         Installed({"Microsoft Sans Serif", "Liberation Sans", "Arial"}, "Sans Serif");
 #else
@@ -71,6 +71,12 @@ QFont FontOf(const ControlLayout& layout) {
     font.setBold(layout.bold);
     font.setItalic(layout.italic);
     font.setUnderline(layout.underline);
+#ifdef Q_OS_WIN
+    // Smoothed, as Windows draws text by default anyway. Left to the system,
+    // Wine draws small text unsmoothed on the hinted outline, and at
+    // 8.25 points that leaves the capital I of Liberation Sans blank.
+    font.setStyleStrategy(QFont::PreferAntialias);
+#endif
     return font;
 }
 
