@@ -5,8 +5,9 @@
 # screen-reader test, the desktop files) and a second build under
 # AddressSanitizer and UBSan, where the same tests run again; then builds the
 # Debian package, checks it and runs the program from it; fuzzes the number
-# conversions for 30 seconds each; runs the Windows build under Wine; and
-# checks the browser edition in node and in Chromium, Firefox and WebKit.
+# conversions for 30 seconds each; builds the Windows program and its
+# installer and proves both under Wine; and checks the browser edition in
+# node and in Chromium, Firefox and WebKit.
 # Before the builds it checks the links between the README and docs/ and the
 # translation catalogues.
 set -euo pipefail
@@ -57,11 +58,12 @@ echo "== fuzz"
 scripts/fuzz.sh 30
 
 echo "== windows"
-# The toolkit-free code cross-built with MinGW-w64, its tests and every
-# scenario file run under Wine, the about box against Wine's registry. The
-# whole program with Qt, its installer and the installed program under Wine:
-# QUILLFEN_WINDOWS_QT=1 (docs/windows.md).
-scripts/windows-check.sh build-windows
+# The whole program cross-built with MinGW-w64 against Qt for Windows (built
+# once from Debian's source into ~/.cache/quillfen1, about half an hour the
+# first time); its tests, every scenario file and the Qt tests run under Wine;
+# then the installer, and the installed program driven with real input under
+# Wine (docs/windows.md).
+QUILLFEN_WINDOWS_QT=1 scripts/windows-check.sh build-windows
 
 # The browser edition: its own block, in one script.
 echo "== web"

@@ -9,7 +9,9 @@
 #      (scripts/windows-qt.sh);
 #   2. the program cross-built with the rest, and the tests run as above;
 #   3. the installer and the portable zip (scripts/windows-package.sh);
-#   4. the installer and the installed program driven with real input in a
+#   4. the Qt tests on Qt's windows platform under Wine, in a virtual display
+#      (tests/windows/qt_tests.sh);
+#   5. the installer and the installed program driven with real input in a
 #      virtual display, in a fresh Wine prefix (tests/windows/installed_program.sh);
 #      WINDOWS_SHOTS=DIR keeps a screenshot of each screen.
 # The prefixes live in BUILD_DIR, never in the user's own ~/.wine.
@@ -80,6 +82,10 @@ fi
 step=$(date +%s)
 scripts/windows-package.sh "$build"
 echo "windows: installer and zip took $(elapsed "$step")"
+
+step=$(date +%s)
+timeout 900 tests/windows/qt_tests.sh "$build" "$build/staging/Quillfen1" "$build/wine-qt-tests"
+echo "windows: the Qt tests on the windows platform under Wine took $(elapsed "$step")"
 
 step=$(date +%s)
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")

@@ -615,6 +615,11 @@ private slots:
     }
 
     void startsAProgramFromSeparateArgumentsWithoutSplittingThem() {
+#ifdef Q_OS_WIN
+        QSKIP(
+            "A shell script is started here. Windows programs take their command line "
+            "whole, which windows_tests and System Info in the installed program prove.");
+#endif
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         const QString tools = folder.filePath("my \"odd\" tools");

@@ -97,7 +97,7 @@ MainWindowView::MainWindowView(MainWindow& model, QWidget* parent)
         }
     });
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (syncing_ || windowStateChanging_ || !now) return;
+        if (syncing_ || windowStateChanges_ > 0 || !now) return;
         for (QMdiSubWindow* window : area_->subWindowList())
             if (FormView* view = ViewIn(window); view && view->isAncestorOf(now))
                 view->NoteFocus(now);
@@ -278,15 +278,23 @@ void MainWindowView::OnSubWindowActivated(QMdiSubWindow* window) {
 }
 
 bool MainWindowView::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::WindowStateChange && !windowStateChanging_) {
+    if (event->type() == QEvent::WindowStateChange) {
         if (auto* window = qobject_cast<QMdiSubWindow*>(watched)) {
             // Qt names a child being maximised in the caption after the caption
             // it finds; it must find the plain one.
             if (window->isMaximized()) setWindowTitle(QString::fromStdString(model_.Caption()));
-            windowStateChanging_ = true;
+            // Each window that changed gets its focus back, even when two
+            // change in one turn (a screen opening maximised over another):
+            // on Windows a window changing state is hidden for a moment, and
+            // Qt moves the focus off the hidden control to the next.
+            ++windowStateChanges_;
             QTimer::singleShot(0, this, [this, screen = ScreenOf(window)] {
-                windowStateChanging_ = false;
-                if (FormView* view = ViewOf(screen)) view->ShowModelFocus();
+                --windowStateChanges_;
+                // Only the window in front: a control given the focus in
+                // another would bring that one forward.
+                FormView* view = ViewOf(screen);
+                if (view && area_->activeSubWindow() && ViewIn(area_->activeSubWindow()) == view)
+                    view->ShowModelFocus();
                 SyncTitle();
             });
         }

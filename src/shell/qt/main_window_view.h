@@ -46,9 +46,9 @@ private:
     QMdiArea* area_;
     std::string menuOwner_ = "?";
     bool syncing_ = false;
-    // While a child window changes between maximised and normal, the focus
-    // moves Qt makes are not the student's.
-    bool windowStateChanging_ = false;
+    // While child windows change between maximised and normal, the focus
+    // moves Qt makes are not the student's: the changes not yet settled.
+    int windowStateChanges_ = 0;
 };
 
 }  // namespace quillfen::qt
