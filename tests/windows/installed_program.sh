@@ -22,7 +22,8 @@ setup=$(realpath "${1:?usage: installed_program.sh SETUP.EXE PROBE.EXE WORK-DIR 
 probe=$(realpath "${2:?}")
 work=$(realpath -m "${3:?}")
 shots=${4:+$(realpath -m "$4")}
-for tool in wine wineserver Xvfb xdotool xprop import convert tesseract; do
+for tool in wine wineserver Xvfb xdotool xprop import convert tesseract wrestool \
+    x86_64-w64-mingw32-objdump iconv; do
     command -v "$tool" >/dev/null || { echo "windows: $tool is missing"; exit 1; }
 done
 mkdir -p "$work" ${shots:+"$shots"}
@@ -95,6 +96,18 @@ reg_value() {  # KEY VALUE: the data of a registry value, or nothing
     fail "Add/Remove Programs does not list version 3.0.0"
 [ "$(reg_value "$uninstall_key" DisplayName)" = "Quillfen 1" ] || fail "Add/Remove Programs lacks the name"
 step "installed silently into C:\\Program Files\\Quillfen1, with shortcut, settings and uninstaller"
+
+# The program as Explorer sees it: a windows program (no console window
+# beside it), its icon, and the version resource with its names.
+exe="$folder/quillfen1.exe"
+x86_64-w64-mingw32-objdump -p "$exe" | grep -q '^Subsystem.*(Windows GUI)' ||
+    fail "quillfen1.exe is not a Windows GUI program"
+wrestool -l -t14 "$exe" | grep -q group_icon || fail "quillfen1.exe carries no icon"
+version_info=$(wrestool -x --raw -t16 "$exe" | iconv -f UTF-16LE -t UTF-8 2>/dev/null | tr -c '[:print:]' '\n')
+for entry in ProductName 'Quillfen 1' ProductVersion 3.0.0 FileVersion 3.0.0.0; do
+    grep -qxF -- "$entry" <<<"$version_info" || fail "the version resource lacks '$entry'"
+done
+step "quillfen1.exe is a Windows GUI program with its icon and version 3.0.0, \"Quillfen 1\""
 
 # The uninstaller copies itself away and returns at once: wait for its work.
 uninstall() {
