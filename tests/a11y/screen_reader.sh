@@ -9,7 +9,7 @@
 set -u
 program=${1:?usage: screen_reader.sh PATH-TO-quillfen1}
 here=$(cd "$(dirname "$0")" && pwd)
-for tool in Xvfb xdotool openbox dbus-run-session /usr/libexec/at-spi-bus-launcher; do
+for tool in Xvfb xdpyinfo xdotool openbox dbus-run-session /usr/libexec/at-spi-bus-launcher; do
     command -v "$tool" >/dev/null || { echo "screen reader test: $tool is missing"; exit 1; }
 done
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null ||
@@ -23,18 +23,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# The server picks a free display and writes its number on descriptor 3.
-# -noreset: a server that resets when its last client (a readiness probe)
-# leaves refuses the clients that connect meanwhile.
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    kill -0 "$xvfb" 2>/dev/null || break
-    sleep 0.05
-done
-[ -s "$work/display" ] || { echo "screen reader test: the virtual display did not start"; exit 1; }
-export DISPLAY=":$(head -1 "$work/display")"
+. "$here/../lib/virtual_display.sh"
+start_virtual_display 1280x800 "$work/display" ||
+    { echo "screen reader test: the virtual display did not start"; exit 1; }
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
 export XDG_RUNTIME_DIR="$work"
 export QUILLFEN_SCREEN_READER_LOG="${QUILLFEN_SCREEN_READER_LOG:-$work}"

@@ -7,19 +7,16 @@
 #   valgrind_exit.sh PATH-TO-quillfen1
 set -u
 program=${1:?usage: valgrind_exit.sh PATH-TO-quillfen1}
-for tool in Xvfb xdotool import valgrind; do
+for tool in Xvfb xdpyinfo xdotool import valgrind; do
     command -v "$tool" >/dev/null || { echo "valgrind-exit: $tool is missing"; exit 1; }
 done
 
 work=$(mktemp -d)
-fifo=$work/display
-mkfifo "$fifo"
-Xvfb -displayfd 9 -screen 0 1024x768x24 -nolisten tcp -noreset 9>"$fifo" >/dev/null 2>&1 &
-xvfb=$!
+xvfb=
 app=
 cleanup() {
     [ -n "$app" ] && kill "$app" 2>/dev/null
-    kill "$xvfb" 2>/dev/null
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -27,10 +24,8 @@ fail() {
     echo "valgrind-exit: $*"
     exit 1
 }
-number=
-read -r -t 20 number <"$fifo"
-[ -n "$number" ] || fail "the virtual display did not start"
-export DISPLAY=":$number"
+. "$(dirname "$0")/../lib/virtual_display.sh"
+start_virtual_display 1024x768 "$work/display" || fail "the virtual display did not start"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
 # Under memcheck the program runs tens of times slower: every wait allows a

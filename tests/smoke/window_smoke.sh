@@ -8,7 +8,7 @@
 set -u
 program=${1:?usage: window_smoke.sh PATH-TO-quillfen1 openbox|none}
 manager=${2:-openbox}
-tools=(Xvfb xdotool import convert xprop)
+tools=(Xvfb xdpyinfo xdotool import convert xprop)
 [ "$manager" = openbox ] && tools+=(openbox)
 for tool in "${tools[@]}"; do
     command -v "$tool" >/dev/null || { echo "smoke: $tool is missing"; exit 1; }
@@ -37,15 +37,9 @@ wait_until() {
     done
 }
 
-# The server picks a free display and writes its number to the file.
-# -noreset: a server that resets when its last client (a readiness probe)
-# leaves refuses the clients that connect meanwhile.
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-wait_until test -s "$work/display" || fail "the virtual display did not start"
-export DISPLAY=":$(head -1 "$work/display")"
+. "$(dirname "$0")/../lib/virtual_display.sh"
+start_virtual_display 1280x800 "$work/display" || fail "the virtual display did not start"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY QT_FONT_DPI QT_SCALE_FACTOR
-wait_until xdotool getmouselocation >/dev/null 2>&1 || fail "the display $DISPLAY does not answer"
 
 if [ "$manager" = openbox ]; then
     openbox --sm-disable >/dev/null 2>&1 &

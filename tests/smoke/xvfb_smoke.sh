@@ -5,41 +5,23 @@
 # ended by itself without a crash.
 set -u
 program=${1:?usage: xvfb_smoke.sh PATH-TO-quillfen1}
-for tool in Xvfb xdotool import; do
+for tool in Xvfb xdpyinfo xdotool import; do
     command -v "$tool" >/dev/null || { echo "smoke: $tool is missing"; exit 1; }
 done
 
-# Xvfb picks a free display number itself and writes it to the pipe, so that
-# several servers can start at once without racing for a number.
-fifo=$(mktemp -u)
-mkfifo "$fifo"
-# -noreset: a server that resets when its last client (the readiness probe)
-# leaves can refuse the program connecting meanwhile.
-Xvfb -displayfd 9 -screen 0 1024x768x24 -nolisten tcp -noreset 9>"$fifo" >/dev/null 2>&1 &
-xvfb=$!
+work=$(mktemp -d)
+xvfb=
 app=
 cleanup() {
     [ -n "$app" ] && kill "$app" 2>/dev/null
-    kill "$xvfb" 2>/dev/null
-    rm -f "$fifo"
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+    rm -rf "$work"
 }
 trap cleanup EXIT
-number=
-read -r -t 20 number <"$fifo"
-[ -n "$number" ] || { echo "smoke: the virtual display did not start"; exit 1; }
-display=":$number"
-export DISPLAY=$display
+. "$(dirname "$0")/../lib/virtual_display.sh"
+start_virtual_display 1024x768 "$work/display" || { echo "smoke: the virtual display did not start"; exit 1; }
+display=$DISPLAY
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-ready=
-for _ in $(seq 100); do
-    kill -0 "$xvfb" 2>/dev/null || break
-    if xdotool getmouselocation >/dev/null 2>&1; then
-        ready=yes
-        break
-    fi
-    sleep 0.1
-done
-[ -n "$ready" ] || { echo "smoke: the virtual display $display did not start"; exit 1; }
 
 QT_QPA_PLATFORM=xcb "$program" >/tmp/quillfen-smoke.$$.log 2>&1 &
 app=$!

@@ -22,7 +22,7 @@ setup=$(realpath "${1:?usage: installed_program.sh SETUP.EXE PROBE.EXE WORK-DIR 
 probe=$(realpath "${2:?}")
 work=$(realpath -m "${3:?}")
 shots=${4:+$(realpath -m "$4")}
-for tool in wine wineserver Xvfb xdotool xprop import convert tesseract wrestool \
+for tool in wine wineserver Xvfb xdpyinfo xdotool xprop import convert tesseract wrestool \
     x86_64-w64-mingw32-objdump iconv; do
     command -v "$tool" >/dev/null || { echo "windows: $tool is missing"; exit 1; }
 done
@@ -72,13 +72,8 @@ shortcut="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Quillfen 1.
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Quillfen1'
 winpath() { echo "Z:${1//\//\\}"; }
 
-# The virtual display; the server writes the number it picked.
-rm -f "$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-wait_until test -s "$work/display" || fail "the virtual display did not start"
-export DISPLAY=":$(head -1 "$work/display")"
-wait_until xdotool getmouselocation >/dev/null 2>&1 || fail "the display $DISPLAY does not answer"
+. "$(dirname "$0")/../lib/virtual_display.sh"
+start_virtual_display 1024x768 "$work/display" || fail "the virtual display did not start"
 wineserver -p 2>/dev/null
 
 # --- Silent installation ---------------------------------------------------
@@ -322,11 +317,14 @@ step "Type 1: x + $a = $b drawn and read, $a subtracted, judged correct, the ans
 
 # A practice screen's worked example, from its own Help menu, and its Exit
 # back to the welcome screen.
-example_shown() { shot && read -r ex_w ex_h _ < <(extent_of "$example"); }
+# The example counts once it is painted whole, not at its first yellow pixel.
+example_shown() {
+    shot && read -r ex_w ex_h _ < <(extent_of "$example") && [ "$ex_w" -ge 300 ] && [ "$ex_h" -ge 150 ]
+}
 example_and_exit() {  # NUMBER COLOUR of the practice screen in front
     click_menu 1
-    wait_until example_shown || fail "the worked example of Type $1 did not open"
-    [ "$ex_w" -ge 300 ] && [ "$ex_h" -ge 150 ] || fail "the worked example of Type $1 measures ${ex_w}x$ex_h"
+    wait_until example_shown ||
+        fail "the worked example of Type $1 did not open (yellow ${ex_w:-?} x ${ex_h:-?})"
     keep_shot "worked-example-$1"
     read_screen "$white" "$bar"
     click_menu 1                                # its Exit, its only menu
@@ -341,9 +339,12 @@ example_and_exit 1 "$type1"
 colours=("" "$type1" '#FFE0C0' '#FFFFC0' '#C0FFC0')
 for number in 2 3 4; do
     click_menu $((number + 1))
-    wait_until in_front "${colours[number]}" || fail "the Type $number screen did not open"
-    read_screen "${colours[number]}"
-    [ "$form_w" -ge $((screen_w - 8)) ] || fail "the Type $number screen is ${form_w} wide"
+    # In front, and painted across the whole window.
+    practice_shown() {
+        in_front "${colours[number]}" && read_screen "${colours[number]}" &&
+            [ "$form_w" -ge $((screen_w - 8)) ]
+    }
+    wait_until practice_shown || fail "the Type $number screen did not open (${form_w:-?} wide)"
     keep_shot "type$number"
     example_and_exit "$number" "${colours[number]}"
 done

@@ -11,7 +11,7 @@ set -u
 build=$(realpath "${1:?usage: qt_tests.sh BUILD-DIR STAGED-FOLDER WORK-DIR}")
 stage=$(realpath "${2:?}")
 work=$(realpath -m "${3:?}")
-for tool in wine wineserver Xvfb; do
+for tool in wine wineserver Xvfb xdpyinfo; do
     command -v "$tool" >/dev/null || { echo "windows-qt-tests: $tool is missing"; exit 1; }
 done
 qt_bin=$(sed -n 's/^Qt6_DIR:PATH=//p' "$build/CMakeCache.txt")/../../../bin
@@ -32,12 +32,9 @@ mkdir -p "$work"
 cp -a "$stage" "$work/folder"
 cp "$build/bin/qt_tests.exe" "$qt_bin/Qt6Test.dll" "$work/folder/"
 
-rm -f "$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "windows-qt-tests: the virtual display did not start"; exit 1; }
-export DISPLAY=":$(head -1 "$work/display")"
+. "$(dirname "$0")/../lib/virtual_display.sh"
+start_virtual_display 1280x1024 "$work/display" ||
+    { echo "windows-qt-tests: the virtual display did not start"; exit 1; }
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
     timeout 300 wineboot -i >/dev/null 2>&1 && timeout 120 wineserver -w
 fi
