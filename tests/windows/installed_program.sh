@@ -177,8 +177,10 @@ ended_with_zero() {  # HOW
     [ "$status" -eq 0 ] || fail "the program ended with status $status after Exit $1"
 }
 
-welcome='#C0FFFF' type1='#FFC0C0' white='#FFFFFF' example='#FFFF00' icon_grey='#C0C0C0'
-dialog_grey='#F0F0F0'
+welcome='#C0FFFF' white='#FFFFFF' example='#FFFF00' icon_grey='#C0C0C0' dialog_grey='#F0F0F0'
+# The practice screens' colours, Type 1 to 4.
+colours=("" '#FFC0C0' '#FFE0C0' '#FFFFC0' '#C0FFC0')
+type1=${colours[1]}
 screen_w=1024 screen_h=768
 # The screen in front, told by the colour of a spot where no control stands.
 in_front() { shot && [ "$(colour_at 1000 740)" = "$1" ]; }
@@ -335,16 +337,15 @@ example_and_exit() {  # NUMBER COLOUR of the practice screen in front
     read_screen "$welcome"
 }
 example_and_exit 1 "$type1"
-# The other practice screens, each from the welcome screen's menu.
-colours=("" "$type1" '#FFE0C0' '#FFFFC0' '#C0FFC0')
+# The other practice screens, each from the welcome screen's menu, counted
+# once in front and painted across the whole window.
+practice_shown() {  # COLOUR
+    in_front "$1" && read_screen "$1" && [ "$form_w" -ge $((screen_w - 8)) ]
+}
 for number in 2 3 4; do
     click_menu $((number + 1))
-    # In front, and painted across the whole window.
-    practice_shown() {
-        in_front "${colours[number]}" && read_screen "${colours[number]}" &&
-            [ "$form_w" -ge $((screen_w - 8)) ]
-    }
-    wait_until practice_shown || fail "the Type $number screen did not open (${form_w:-?} wide)"
+    wait_until practice_shown "${colours[number]}" ||
+        fail "the Type $number screen did not open (${form_w:-?} wide)"
     keep_shot "type$number"
     example_and_exit "$number" "${colours[number]}"
 done

@@ -40,12 +40,11 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
 fi
 
 # Wine hands no QT_ variable to a Windows program, so the platform is named
-# on the command line. Every test function but the two above, by name.
+# on the command line. Every test function but the random use, by name.
 cd "$work/folder"
 functions=$(timeout 120 wine qt_tests.exe -platform windows -functions | tr -d '\r' |
     sed 's/()$//' | grep -v -x -e randomUseOfTheRealWidgets)
 [ -n "$functions" ] || { echo "windows-qt-tests: qt_tests.exe listed no tests"; exit 1; }
-rm -f "$work/qt_tests.txt"
 # shellcheck disable=SC2086 # one word per test function
 timeout 600 wine qt_tests.exe -platform windows -o 'qt_tests.txt,txt' $functions
 status=$?
