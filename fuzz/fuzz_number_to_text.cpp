@@ -1,6 +1,7 @@
 // The input's first eight bytes as a double: every finite value must come out
 // of NumberToText in the field form, short, and read back as the value rounded
-// to 15 significant digits.
+// to 15 significant digits; where the language writes a decimal comma, as the
+// same text with a comma and a 0 before a bare fraction, read back the same.
 
 #include <cctype>
 #include <cmath>
@@ -50,6 +51,15 @@ bool ReadShape(const std::string& body, int& significant, bool& exponentForm) {
     return true;
 }
 
+// The text of the point's form as a language with a decimal comma writes it.
+std::string CommaForm(const std::string& text) {
+    std::string body = text.substr(1);
+    if (!body.empty() && body.front() == '.') body.insert(0, "0");
+    for (char& c : body)
+        if (c == '.') c = ',';
+    return text.substr(0, 1) + body;
+}
+
 std::string Lower(std::string text) {
     for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return text;
@@ -66,6 +76,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const std::string text = quillfen::NumberToText(value);
     const std::string what = Show(value) + " -> '" + text + "'";
+    quillfen::UseDecimalMark(quillfen::DecimalMark::Comma);
+    const std::string comma = quillfen::NumberToText(value);
+    const double commaBack = quillfen::TextToNumber(comma);
+    quillfen::UseDecimalMark(quillfen::DecimalMark::Point);
+    QUILLFEN_FUZZ_CHECK(comma == CommaForm(text), what + " with a comma: '" + comma + "'");
     QUILLFEN_FUZZ_CHECK(!text.empty() && text.size() <= 24, what);
     const std::string lower = Lower(text);
     QUILLFEN_FUZZ_CHECK(lower.find("inf") == std::string::npos, what);
@@ -89,6 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!fits) return 0;
     const double back = quillfen::TextToNumber(text);
     QUILLFEN_FUZZ_CHECK(back == rounded, what + " read as " + Show(back));
+    QUILLFEN_FUZZ_CHECK(commaBack == rounded, comma + " read as " + Show(commaBack));
     QUILLFEN_FUZZ_CHECK(quillfen::NumberToText(back) == text, what);
     return 0;
 }

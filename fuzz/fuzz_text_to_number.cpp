@@ -1,6 +1,7 @@
-// Any byte string into TextToNumber: it must never crash, must give a finite
-// value, must agree with a separate reading of the same text, and the value
-// must settle after one trip through NumberToText.
+// Any byte string into TextToNumber, with the decimal point and with the
+// decimal comma: it must never crash, must give a finite value, must agree
+// with a separate reading of the same text, and the value must settle after
+// one trip through NumberToText.
 
 #include <cmath>
 #include <cstddef>
@@ -19,9 +20,10 @@ bool IsDigit(char c) {
 }
 
 // A second reading of the text, by another road: drop blanks, tabs and line
-// feeds, take the longest prefix that is a decimal number, and let strtod
-// (the program never changes the C locale) turn it into a double.
-double ReferenceReading(std::string_view text) {
+// feeds, take the longest prefix that is a decimal number (its separator a
+// point, or with the comma either a point or a comma), and let strtod (the
+// program never changes the C locale) turn it into a double.
+double ReferenceReading(std::string_view text, bool comma) {
     std::string kept;
     for (char c : text)
         if (c != ' ' && c != '\t' && c != '\n') kept += c;
@@ -31,12 +33,15 @@ double ReferenceReading(std::string_view text) {
     if (i < kept.size() && (kept[i] == '+' || kept[i] == '-')) number += kept[i++];
     size_t digits = 0;
     bool point = false;
-    while (i < kept.size() && (IsDigit(kept[i]) || (kept[i] == '.' && !point))) {
-        if (kept[i] == '.')
+    const auto separator = [comma](char c) { return c == '.' || (comma && c == ','); };
+    for (; i < kept.size() && (IsDigit(kept[i]) || (separator(kept[i]) && !point)); ++i) {
+        if (separator(kept[i])) {
             point = true;
-        else
+            number += '.';
+        } else {
             ++digits;
-        number += kept[i++];
+            number += kept[i];
+        }
     }
     if (digits == 0) return 0;
     if (i < kept.size() && (kept[i] == 'e' || kept[i] == 'E')) {
@@ -51,16 +56,12 @@ double ReferenceReading(std::string_view text) {
     return std::isfinite(value) ? value : 0;  // beyond the range of a double
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+void Check(std::string_view text, bool comma) {
     using quillfen::fuzz::Show;
-    const std::string_view text(reinterpret_cast<const char*>(data), size);
-
     const double value = quillfen::TextToNumber(text);
     QUILLFEN_FUZZ_CHECK(std::isfinite(value), Show(value));
 
-    const double expected = ReferenceReading(text);
+    const double expected = ReferenceReading(text, comma);
     QUILLFEN_FUZZ_CHECK(value == expected, Show(value) + " expected " + Show(expected));
 
     // Written out and read back, the value lands on its 15-digit rounding
@@ -74,5 +75,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QUILLFEN_FUZZ_CHECK(back == (fits ? rounded : 0.0), shown + " read as " + Show(back));
     QUILLFEN_FUZZ_CHECK(quillfen::NumberToText(back) == (fits ? shown : " 0"), shown);
     QUILLFEN_FUZZ_CHECK(quillfen::TextToNumber(quillfen::NumberToText(back)) == back, shown);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    Check(text, false);
+    quillfen::UseDecimalMark(quillfen::DecimalMark::Comma);
+    Check(text, true);
+    quillfen::UseDecimalMark(quillfen::DecimalMark::Point);
     return 0;
 }

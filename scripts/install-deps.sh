@@ -32,6 +32,7 @@ default_packages=(
     # Chromium, Firefox ESR, and WebKitGTK's WebDriver with its MiniBrowser;
     # librsvg2-bin draws the app's icons (imagemagick above packs them).
     emscripten nodejs chromium firefox-esr webkit2gtk-driver librsvg2-bin
+    nginx                     # the site served with its shipped nginx rules
 )
 if [ $# -gt 0 ]; then packages=("$@"); else packages=("${default_packages[@]}"); fi
 

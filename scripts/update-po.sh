@@ -17,5 +17,5 @@ xgettext --language=C++ --from-code=UTF-8 --keyword= --keyword=Tr --keyword=TrMa
 xgettext --join-existing --language=JavaScript --from-code=UTF-8 --keyword= --keyword=tr \
     --no-location --sort-output --output=po/quillfen1.pot web/site/app.js
 for po in po/*.po; do
-    msgmerge --quiet --update --backup=none --no-fuzzy-matching --sort-output "$po" po/quillfen1.pot
+    msgmerge --quiet --update --backup=none --no-wrap --no-fuzzy-matching --sort-output "$po" po/quillfen1.pot
 done

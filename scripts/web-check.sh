@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # Checks the browser edition: installs what it needs (emscripten, the three
-# browser engines, node and npm from Debian; playwright-core, puppeteer-core
-# and selenium-webdriver from npm as the lockfile pins them, no browser or
-# driver ever downloaded), builds it, runs the toolkit-free tests and the
-# scenario runner under node, the differential test of the number conversions
-# natively, and replays every scenario file through the page and checks the
-# page in Chromium, Firefox and WebKit.
+# browser engines, node and npm from Debian; playwright-core, puppeteer-core,
+# selenium-webdriver and axe-core from npm as the lockfile pins them, no
+# browser or driver ever downloaded), builds it, runs the toolkit-free tests
+# and the scenario runner under node, the differential test of the number
+# conversions natively, and in Chromium, Firefox and WebKit, with the site
+# served under its hosting headers and security policy: replays every
+# scenario file through the page, checks the page, a new build reaching a
+# student who visited before, the failed starts, and axe-core's WCAG 2.2 AA
+# checks; then a phone held upright, by touch.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh emscripten chromium firefox-esr webkit2gtk-driver xvfb xauth nodejs librsvg2-bin imagemagick
+scripts/install-deps.sh emscripten chromium firefox-esr webkit2gtk-driver xvfb xauth nodejs librsvg2-bin imagemagick nginx
 # Debian's nodejs comes without npm; other builds of node bring their own.
 command -v npm >/dev/null || scripts/install-deps.sh npm
 export NODE_PATH=/usr/share/nodejs PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 PUPPETEER_SKIP_DOWNLOAD=1 SE_OFFLINE=true
@@ -34,13 +37,16 @@ else
 fi
 "$native/bin/engine_tests" --gtest_filter='FloatChars*' --gtest_brief=1
 
-echo "== web: scenario files and the page in Chromium, Firefox and WebKit"
+echo "== web: scenario files, the page, updates, failed starts and axe-core in Chromium, Firefox and WebKit"
 # One engine per process, side by side: they spend most of their time
 # waiting on their browsers. Each is bounded, should a browser hang.
 pids=()
 for engine in chromium firefox webkit; do
     (timeout -k 10 1200 tools/web/play-scenarios --browser "$engine" tests/scenarios/*.scn &&
-        timeout -k 10 300 tools/web/check-page --browser "$engine") >"build-web/check-$engine.log" 2>&1 &
+        timeout -k 10 300 tools/web/check-page --browser "$engine" &&
+        timeout -k 10 180 tools/web/check-update --browser "$engine" &&
+        timeout -k 10 180 tools/web/check-failures --browser "$engine" &&
+        timeout -k 10 300 tools/web/check-axe --browser "$engine") >"build-web/check-$engine.log" 2>&1 &
     pids+=($!)
 done
 failed=0
@@ -50,10 +56,19 @@ done
 cat build-web/check-{chromium,firefox,webkit}.log
 [ "$failed" -eq 0 ]
 
-echo "== web: a phone and a tablet, by touch"
-# Every screen inside the viewport once scaled, and one problem played by
-# taps on each practice screen, at 360x640 and 768x1024.
-for size in 360x640 768x1024; do
+echo "== web: phones and a tablet, by touch"
+# Phones held upright: every target at least 44x44 and every text at least
+# 14 px on every screen, nothing panning sideways, the equation and the
+# fields in view with the on-screen keyboard up (pictures in
+# build-web/phone/). Every screen inside the viewport and one problem played
+# by taps on each practice screen, on the phones and on a tablet.
+tools/web/check-phone --size 360x640 --size 390x844 build-web/phone
+# Every language's texts in their controls, desktop and phone layouts.
+tools/web/check-fit
+
+echo "== web: the site under nginx with the shipped rules"
+tools/web/check-nginx
+for size in 360x640 390x844 768x1024; do
     tools/web/screenshots --size "$size" --touch "build-web/screens-$size"
     tools/web/play-scenarios --size "$size" --touch tests/scenarios/type{1,2,3,4}-check-and-score.scn
 done

@@ -71,7 +71,10 @@ wineserver -p || true  # one may be running already
 trap 'wineserver -k 2>/dev/null || true' EXIT
 timeout 120 wine cmd.exe /c exit 0  # a first start, so listing the cases waits for nothing
 step=$(date +%s)
-timeout 900 ctest --test-dir "$build" --output-on-failure --parallel "$jobs" --timeout 120
+# A test whose process Wine ends at once, before it has run (seen now and
+# then on a loaded machine: no output, 0.00 s), is started once more.
+timeout 900 ctest --test-dir "$build" --output-on-failure --parallel "$jobs" --timeout 120 \
+    --repeat until-pass:2
 echo "windows: tests under Wine took $(elapsed "$step")"
 wineserver -k 2>/dev/null || true
 if [ "$with_qt" = OFF ]; then

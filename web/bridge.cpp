@@ -15,6 +15,7 @@
 
 #include "engine/drill.h"
 #include "help/system_access.h"
+#include "i18n/language.h"
 #include "i18n/translate.h"
 #include "program/program.h"
 #include "shell/app_info.h"
@@ -280,10 +281,11 @@ EMSCRIPTEN_KEEPALIVE const char* qf_state() {
     return Answer(std::move(json));
 }
 
-// The layout of a screen, or null for one without.
-EMSCRIPTEN_KEEPALIVE const char* qf_layout(const char* screen) {
+// The layout of a screen, the compact one for a phone held upright when
+// compact is not 0, or null for a screen without.
+EMSCRIPTEN_KEEPALIVE const char* qf_layout(const char* screen, int compact) {
     Json json;
-    const ScreenLayout* layout = LayoutFor(screen);
+    const ScreenLayout* layout = compact ? CompactLayoutFor(screen) : LayoutFor(screen);
     if (!layout) return Answer(std::move(json.Raw("null")));
     json.Open('{');
     WriteColour(json.Key("background"), layout->background);
@@ -300,20 +302,17 @@ EMSCRIPTEN_KEEPALIVE const char* qf_layout(const char* screen) {
     return Answer(std::move(json));
 }
 
-// The student's actions; each gives 0 when the student could not have done it.
 // The catalogue of the student's language, as the page fetched it: the
-// screens are built anew in that language. 0 when the bytes are no catalogue.
-EMSCRIPTEN_KEEPALIVE int qf_language(const char* bytes, int length) {
-    auto catalogue = Catalogue::FromMo(std::string_view(bytes, static_cast<size_t>(length)));
-    if (!catalogue) return 0;
-    UseCatalogue(std::move(catalogue));
+// screens are built anew in that language, numbers with its decimal
+// separator. 0 when the bytes are no catalogue of a shipped language.
+EMSCRIPTEN_KEEPALIVE int qf_language(const char* language, const char* bytes, int length) {
+    if (!UseLanguageCatalogue(language, std::string_view(bytes, static_cast<size_t>(length))))
+        return 0;
     session.reset();
     return 1;
 }
-// A text of the page itself in the student's language.
-EMSCRIPTEN_KEEPALIVE const char* qf_tr(const char* english) {
-    return Tr(english);
-}
+
+// The student's actions; each gives 0 when the student could not have done it.
 EMSCRIPTEN_KEEPALIVE int qf_menu(const char* name) {
     return Window().MenuCommand(name);
 }

@@ -108,7 +108,7 @@ std::string HelpText(const std::string& program) {
            Tr("Options:") + "\n" + OptionLine("-h, --help", TrMark("show this help and exit")) +
            OptionLine("-v, --version", TrMark("show the version and exit")) +
            OptionLine("--lang CODE",
-                      TrMark("the language of the texts: de, es, fr, or en for English")) +
+                      TrMark("the language: de, es, fr, it, nl, pl, pt, uk, or en for English")) +
            "\n" + Tr("Qt's own options are taken as well, among them:") + "\n" +
            OptionLine("-platform NAME",
                       TrMark("the window system: xcb (X11), wayland, offscreen, vnc")) +

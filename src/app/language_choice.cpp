@@ -13,6 +13,13 @@
 
 namespace quillfen {
 
+std::string PrefixOfProgram(const std::filesystem::path& program) {
+    const std::filesystem::path folder = program.parent_path();
+    std::error_code error;
+    if (std::filesystem::is_directory(folder / "share", error)) return folder.string();
+    return folder.parent_path().string();
+}
+
 std::string ProgramPrefix(const char* argv0) {
     std::filesystem::path program;
 #ifdef _WIN32
@@ -24,7 +31,7 @@ std::string ProgramPrefix(const char* argv0) {
     program = std::filesystem::read_symlink("/proc/self/exe", error);
 #endif
     if (program.empty() && argv0) program = std::filesystem::absolute(argv0);
-    return program.parent_path().parent_path().string();
+    return PrefixOfProgram(program);
 }
 
 std::string DesktopLanguage() {

@@ -1,12 +1,18 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 namespace quillfen {
 
-// The folder above the one the running program lies in: the installation
-// prefix (/usr for /usr/bin/quillfen1), or the build folder, whose bin/ and
-// share/locale/ sit side by side as they do when installed.
+// The folder that holds share/locale/ for the program at that path: its own
+// folder when share/ lies beside the program (the Windows installation, with
+// the program at the top of its folder), else the folder above it (/usr for
+// /usr/bin/quillfen1, or a build folder, whose bin/ and share/ sit side by
+// side).
+std::string PrefixOfProgram(const std::filesystem::path& program);
+
+// PrefixOfProgram of the running program.
 std::string ProgramPrefix(const char* argv0);
 
 // The language the user's desktop asks for: on Windows the user's interface

@@ -35,6 +35,24 @@ std::string Unsigned(double magnitude) {
     return digits.substr(0, whole) + "." + digits.substr(whole);
 }
 
+DecimalMark& MarkInUse() {
+    static DecimalMark mark = DecimalMark::Point;
+    return mark;
+}
+
+bool IsSeparator(char c) {
+    return c == '.' || (c == ',' && MarkInUse() == DecimalMark::Comma);
+}
+
+// The point of Unsigned's text as the student's language writes it.
+std::string Marked(std::string text) {
+    if (MarkInUse() == DecimalMark::Point) return text;
+    if (!text.empty() && text.front() == '.') text.insert(0, "0");
+    for (char& c : text)
+        if (c == '.') c = ',';
+    return text;
+}
+
 bool Ignored(char c) {
     return c == ' ' || c == '\t' || c == '\n';
 }
@@ -44,9 +62,24 @@ bool IsDigit(char c) {
 
 }  // namespace
 
+void UseDecimalMark(DecimalMark mark) {
+    MarkInUse() = mark;
+}
+
+DecimalMark DecimalMarkInUse() {
+    return MarkInUse();
+}
+
 std::string NumberToText(double value) {
     if (!std::isfinite(value) || value == 0) return " 0";
-    return (value < 0 ? "-" : " ") + Unsigned(std::fabs(value));
+    return (value < 0 ? "-" : " ") + Marked(Unsigned(std::fabs(value)));
+}
+
+bool SameNumberText(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i] && !(IsSeparator(a[i]) && IsSeparator(b[i]))) return false;
+    return true;
 }
 
 bool FitsInField(double value) {
@@ -82,9 +115,9 @@ double TextToNumber(std::string_view text) {
         if (IsDigit(c)) {
             anyDigit = true;
             number += c;
-        } else if (c == '.' && !point) {
+        } else if (IsSeparator(c) && !point) {
             point = true;
-            number += c;
+            number += '.';
         } else {
             break;
         }

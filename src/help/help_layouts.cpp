@@ -1,6 +1,10 @@
 // Where the controls of the help, information and about screens stand, in
-// pixels at 96 dots per inch.
+// pixels at 96 dots per inch. The compact layouts stack the same controls one
+// under another within kCompactWidth, for a phone held upright.
+#include <algorithm>
 #include <array>
+#include <string_view>
+#include <utility>
 
 #include "shell/screen_layout.h"
 
@@ -36,6 +40,59 @@ ScreenLayout WhiteScreen(std::optional<Size> size, std::vector<ControlLayout> co
 ControlLayout Example(Rect geometry) {
     ControlLayout c = Text("Label7", geometry);
     c.background = Rgb{255, 255, 0};
+    return c;
+}
+
+constexpr int kMargin = 8;
+constexpr int kColumn = kCompactWidth - 2 * kMargin;
+constexpr int kTarget = 44;  // the least width and height of a link or button
+constexpr double kExampleSize = 10.5;
+
+// Controls one under another from the top, each as high as given and as wide
+// as the column less its indent, a small gap between them.
+struct Stacked {
+    ControlLayout control;
+    int height;
+    int indent = 0;
+};
+
+std::vector<ControlLayout> Stack(std::vector<Stacked> controls, int top = kMargin) {
+    std::vector<ControlLayout> placed;
+    for (Stacked& s : controls) {
+        s.control.geometry = Rect{kMargin + s.indent, top, kColumn - s.indent, s.height};
+        placed.push_back(s.control);
+        top += s.height + kMargin;
+    }
+    return placed;
+}
+
+// The compact screen: maximised, the desktop's colour.
+ScreenLayout CompactScreen(const ScreenLayout& desktop, std::vector<ControlLayout> controls) {
+    ScreenLayout l;
+    l.background = desktop.background;
+    l.controls = std::move(controls);
+    return l;
+}
+
+// The desktop control of that name, for its type and colours.
+ControlLayout Like(const ScreenLayout& desktop, std::string_view name) {
+    for (const ControlLayout& c : desktop.controls)
+        if (name == c.name) return c;
+    return Place("", Rect{});
+}
+
+ControlLayout Sized(ControlLayout c, double size) {
+    c.pointSize = size;
+    return c;
+}
+
+// A link the student can tap: a row of the whole column, its text wrapped
+// within it, whatever the installation makes it.
+ControlLayout CompactLink(ControlLayout c) {
+    c.pointSize = std::max(c.pointSize, kExampleSize);
+    c.autoSize = false;
+    c.wordWrap = true;
+    c.verticalAlign = VAlign::Centre;
     return c;
 }
 
@@ -154,6 +211,117 @@ const ScreenLayout& AboutLayout() {
                       dialog("cmdOK", Rect{283, 192, 98, 23}),
                       dialog("cmdSysInfo", Rect{284, 221, 97, 23})};
         return l;
+    }();
+    return layout;
+}
+
+const ScreenLayout& WorkedSolutionCompactLayout(int type) {
+    // The example keeps its columns of blanks: at 10.5 points its widest
+    // equation line, blanks and all, fits the column unwrapped; only the
+    // longer lines of words, the steps, wrap.
+    auto make = [](int number, std::vector<std::pair<const char*, int>> heights) {
+        const ScreenLayout& desktop = WorkedSolutionLayout(number);
+        std::vector<Stacked> stacked;
+        for (const auto& [name, height] : heights) {
+            ControlLayout c = Like(desktop, name);
+            if (std::string_view(name) == "Label7") c.pointSize = kExampleSize;
+            stacked.push_back({c, height});
+        }
+        return CompactScreen(desktop, Stack(std::move(stacked)));
+    };
+    static const std::array<ScreenLayout, 4> layouts = {
+        make(1, {{"Label1", 28},
+                 {"Label2", 24},
+                 {"Label3", 80},
+                 {"Label4", 60},
+                 {"Label5", 80},
+                 {"Label7", 192}}),
+        make(2, {{"Label1", 28}, {"Label2", 24}, {"Label3", 80}, {"Label4", 60}, {"Label7", 240}}),
+        make(3, {{"Label1", 28}, {"Label2", 24}, {"Label3", 80}, {"Label5", 60}, {"Label7", 276}}),
+        make(4, {{"Label1", 28},
+                 {"Label2", 24},
+                 {"Label3", 60},
+                 {"Label4", 80},
+                 {"Label5", 60},
+                 {"Label7", 292}}),
+    };
+    return layouts.at(static_cast<size_t>(type - 1));
+}
+
+const ScreenLayout& SolutionsInfoCompactLayout() {
+    // The four equations indented under the text that lists them.
+    static const ScreenLayout layout = [] {
+        const ScreenLayout& d = SolutionsInfoLayout();
+        return CompactScreen(d, Stack({{Like(d, "Label1"), 28},
+                                       {Like(d, "Label2"), 80},
+                                       {Like(d, "Label3"), 24, 40},
+                                       {Like(d, "Label4"), 24, 40},
+                                       {Like(d, "Label5"), 24, 40},
+                                       {Like(d, "Label6"), 24, 40},
+                                       {Like(d, "Label7"), 80}}));
+    }();
+    return layout;
+}
+
+const ScreenLayout& GeneralInfoCompactLayout() {
+    // The contact lines keep growing with their text, up to the screen's
+    // edge, where they wrap.
+    static const ScreenLayout layout = [] {
+        const ScreenLayout& d = GeneralInfoLayout();
+        auto contact = [&](const char* name) {
+            ControlLayout c = Like(d, name);
+            c.wordWrap = true;
+            return c;
+        };
+        return CompactScreen(d, Stack({{Like(d, "Label2"), 64},
+                                       {Like(d, "Label3"), 44},
+                                       {CompactLink(Like(d, "lblLink")), kTarget},
+                                       {Like(d, "Label4"), 64},
+                                       {Like(d, "Label5"), 24},
+                                       {Like(d, "Label6"), 24, 40},
+                                       {contact("Label7"), 24, 40},
+                                       {contact("Label8"), 24, 40},
+                                       {contact("Label9"), 24, 40}}));
+    }();
+    return layout;
+}
+
+const ScreenLayout& AboutCompactLayout() {
+    // The icon above the title, the texts, the separator, the disclaimer and
+    // the two buttons side by side.
+    static const ScreenLayout layout = [] {
+        const ScreenLayout& d = AboutLayout();
+        auto text = [&](const char* name) { return Sized(Like(d, name), kExampleSize); };
+        ControlLayout icon = Like(d, "picIcon");
+        icon.geometry = Rect{kMargin, kMargin, 87, 75};
+        std::vector<ControlLayout> controls = {icon};
+        const std::vector<ControlLayout> texts =
+            Stack({{Like(d, "lblTitle"), 32},
+                   {text("lblVersion"), 24},
+                   {text("lblDescription"), 96},
+                   {CompactLink(Like(d, "lblLink")), kTarget}},
+                  icon.geometry.y + icon.geometry.height + kMargin);
+        controls.insert(controls.end(), texts.begin(), texts.end());
+        const ControlLayout& last = texts.back();
+        const int rule = last.geometry.y + last.geometry.height + kMargin;
+        ControlLayout grey = Like(d, "Line1(1)");
+        grey.geometry = Rect{kMargin, rule, kColumn, 1};
+        ControlLayout white = Like(d, "Line1(0)");
+        white.geometry = Rect{kMargin, rule + 1, kColumn, 1};
+        controls.push_back(grey);
+        controls.push_back(white);
+        ControlLayout disclaimer = text("lblDisclaimer");
+        disclaimer.geometry = Rect{kMargin, rule + 10, kColumn, 60};
+        controls.push_back(disclaimer);
+        const int buttons = disclaimer.geometry.y + disclaimer.geometry.height + kMargin;
+        const int half = (kColumn - kMargin) / 2;
+        ControlLayout ok = text("cmdOK");
+        ok.geometry = Rect{kMargin, buttons, half, kTarget};
+        ControlLayout sysInfo = text("cmdSysInfo");
+        sysInfo.geometry = Rect{2 * kMargin + half, buttons, half, kTarget};
+        controls.push_back(ok);
+        controls.push_back(sysInfo);
+        return CompactScreen(d, std::move(controls));
     }();
     return layout;
 }

@@ -1,6 +1,7 @@
 #include "i18n/language.h"
 
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -75,17 +76,34 @@ std::string CatalogueFile(const std::string& prefix, std::string_view language) 
     return prefix + "/share/locale/" + std::string(language) + "/LC_MESSAGES/quillfen1.mo";
 }
 
-bool UseLanguage(std::string_view language, const std::string& prefix) {
+DecimalMark DecimalMarkOf(std::string_view language) {
+    // Each of these writes 2,5 at school.
+    static constexpr std::array<std::string_view, 8> kDecimalComma = {"de", "es", "fr", "it",
+                                                                      "nl", "pl", "pt", "uk"};
+    return std::find(kDecimalComma.begin(), kDecimalComma.end(), language) != kDecimalComma.end()
+               ? DecimalMark::Comma
+               : DecimalMark::Point;
+}
+
+bool UseLanguageCatalogue(std::string_view language, std::string_view bytes) {
     UseCatalogue(std::nullopt);
+    UseDecimalMark(DecimalMark::Point);
     InUse() = kEnglish;
     if (language == kEnglish || !IsShipped(language)) return language == kEnglish;
-    std::ifstream file(CatalogueFile(prefix, language), std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     auto catalogue = Catalogue::FromMo(bytes);
-    if (!file || !catalogue || catalogue->Size() == 0) return false;
+    if (!catalogue || catalogue->Size() == 0) return false;
     UseCatalogue(std::move(catalogue));
+    UseDecimalMark(DecimalMarkOf(language));
     InUse() = language;
     return true;
+}
+
+bool UseLanguage(std::string_view language, const std::string& prefix) {
+    if (language == kEnglish || !IsShipped(language)) return UseLanguageCatalogue(language, {});
+    // A missing file reads as no bytes, which are no catalogue.
+    std::ifstream file(CatalogueFile(prefix, language), std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    return UseLanguageCatalogue(language, bytes);
 }
 
 const std::string& LanguageInUse() {

@@ -6,10 +6,13 @@
 #include <string>
 #include <string_view>
 
+#include "engine/number_text.h"
+
 namespace quillfen {
 
 // The languages the program ships translations for, besides its English.
-inline constexpr std::array<std::string_view, 3> kShippedLanguages = {"de", "es", "fr"};
+inline constexpr std::array<std::string_view, 8> kShippedLanguages = {"de", "es", "fr", "it",
+                                                                      "nl", "pl", "pt", "uk"};
 inline constexpr std::string_view kEnglish = "en";
 
 // The language of a language code or locale name, in lower case: "de" for
@@ -29,10 +32,19 @@ std::string LanguageFromEnvironment(const std::function<const char*(const char*)
 // prefix (or a build folder): share/locale/LANG/LC_MESSAGES/quillfen1.mo.
 std::string CatalogueFile(const std::string& prefix, std::string_view language);
 
-// Makes Tr give that language: reads its catalogue below the prefix. English,
-// or a catalogue that is missing or broken, gives the original texts; false
-// then for a language other than English.
+// The decimal separator a language writes at school: the point in English,
+// the comma in every other language shipped. A language not listed keeps the
+// point.
+DecimalMark DecimalMarkOf(std::string_view language);
+
+// Makes Tr give that language: reads its catalogue below the prefix, and
+// numbers take the language's decimal separator. English, or a catalogue that
+// is missing or broken, gives the original texts and the point; false then
+// for a language other than English.
 bool UseLanguage(std::string_view language, const std::string& prefix);
+
+// The same with the catalogue's bytes, as the browser page fetched them.
+bool UseLanguageCatalogue(std::string_view language, std::string_view bytes);
 
 // The language in use: "en" or one of the shipped ones.
 const std::string& LanguageInUse();

@@ -2,6 +2,11 @@
 // frame (ranges across the top, the answer display, the student's row, the
 // operation group, two columns of buttons and the boxed score panel); each
 // adds its own equation display.
+//
+// The compact layouts stack the same controls for a phone held upright, in
+// kCompactWidth pixels: the equation at the top with the student's row right
+// under it, so that both stay in sight above the on-screen keyboard, then the
+// answer display, the operations, the buttons, the ranges and the score panel.
 #include "shell/screen_layout.h"
 
 namespace quillfen {
@@ -97,6 +102,99 @@ ScreenLayout PracticeLayout(Rgb colour, const FrameNames& names,
     return l;
 }
 
+// The compact frame: every target at least 44 by 44 pixels, no text below
+// 10.5 points (14 CSS pixels).
+constexpr int kTarget = 44;
+constexpr int kMargin = 8;
+constexpr int kColumn = (kCompactWidth - 3 * kMargin) / 2;  // two buttons side by side
+constexpr int kGroupTitle = 18;                             // a group's title above its options
+constexpr double kCompactSmall = 10.5;
+
+ControlLayout CompactSmall(const char* name, Rect geometry, HAlign alignment = kLeft) {
+    ControlLayout c = Small(name, geometry, alignment);
+    c.pointSize = kCompactSmall;
+    return c;
+}
+
+// The student's row of a compact layout: two fields of that width with the
+// equals sign between them, from the left margin.
+struct CompactRow {
+    int top;
+    int fieldWidth;
+};
+
+// The compact frame under an equation display that ends above row.top.
+ScreenLayout CompactPracticeLayout(Rgb colour, const FrameNames& names,
+                                   const std::vector<ControlLayout>& equation, CompactRow row) {
+    ScreenLayout l;
+    l.background = colour;
+    const int equals = 24;
+    l.controls = equation;
+    const int answerTop = row.top + kTarget + kMargin;
+    const int operationsTop = answerTop + 32 + kMargin;
+    const int operationsHeight = kGroupTitle + 2 * kTarget + kMargin;
+    const int buttonsTop = operationsTop + operationsHeight + kMargin;
+    const int rangesTop = buttonsTop + 4 * (kTarget + kMargin);
+    const int rangesHeight = kGroupTitle + kTarget + kMargin;
+    const int scoreTop = rangesTop + rangesHeight + 12;
+    const int scoreRow = 26;
+    const int scoreHeight = 40 + 4 * scoreRow + 6;
+    const int right = kMargin + kColumn + kMargin;  // the second column
+    const int option = (kCompactWidth - 4 * kMargin) / 2;
+    const int range = (kCompactWidth - 4 * kMargin) / 4;
+    auto button = [&](const char* name, int column, int index) {
+        return CompactSmall(
+            name, Rect{column, buttonsTop + index * (kTarget + kMargin), kColumn, kTarget});
+    };
+    auto score = [&](const char* caption, const char* count, int index) {
+        const int top = scoreTop + 40 + index * scoreRow;
+        return std::vector<ControlLayout>{CompactSmall(caption, Rect{24, top, 200, 22}),
+                                          CompactSmall(count, Rect{224, top, 112, 22}, kRight)};
+    };
+    const std::vector<ControlLayout> frame = {
+        Large("Text4", Rect{kMargin, row.top, row.fieldWidth, kTarget}, kLeft, kWhite),
+        Large("Label7", Rect{kMargin + row.fieldWidth, row.top, equals, kTarget}, kCentre,
+              std::nullopt),
+        Large("Text5", Rect{kMargin + row.fieldWidth + equals, row.top, row.fieldWidth, kTarget},
+              kLeft, kWhite),
+        Large("Label15", Rect{kMargin, answerTop, 120, 32}, kCentre, kAnswer),
+        Large("Label16", Rect{kMargin + 120, answerTop, kCompactWidth - 2 * kMargin - 120, 32},
+              kLeft, kAnswer),
+        CompactSmall("Frame1",
+                     Rect{kMargin, operationsTop, kCompactWidth - 2 * kMargin, operationsHeight}),
+        CompactSmall("Option1", Rect{kMargin, kGroupTitle, option, kTarget}),
+        CompactSmall("Option2", Rect{2 * kMargin + option, kGroupTitle, option, kTarget}),
+        CompactSmall("Option3", Rect{kMargin, kGroupTitle + kTarget, option, kTarget}),
+        CompactSmall("Option4", Rect{2 * kMargin + option, kGroupTitle + kTarget, option, kTarget}),
+        button("cmdDo", kMargin, 0),
+        button("cmdUnDo", kMargin, 1),
+        button("cmdStartOver", kMargin, 2),
+        button("cmdCheck", right, 0),
+        button("cmdNextProblem", right, 1),
+        button(names.noTest, right, 2),
+        button(names.testMe, right, 3),
+        CompactSmall("Frame2", Rect{kMargin, rangesTop, kCompactWidth - 2 * kMargin, rangesHeight}),
+        CompactSmall("Option5", Rect{kMargin, kGroupTitle, range, kTarget}),
+        CompactSmall("Option6", Rect{kMargin + range, kGroupTitle, range, kTarget}),
+        CompactSmall("Option7", Rect{kMargin + 2 * range, kGroupTitle, range, kTarget}),
+        CompactSmall("Option8", Rect{kMargin + 3 * range, kGroupTitle, range, kTarget}),
+        Heading(names.scoreHeading, Rect{16, scoreTop + 8, kCompactWidth - 32, 26}),
+    };
+    l.controls.insert(l.controls.end(), frame.begin(), frame.end());
+    for (const auto& rows : {score("Label6", "Label8", 0), score("Label9", "Label10", 1),
+                             score("Label11", "Label12", 2), score("Label13", "Label14", 3)})
+        l.controls.insert(l.controls.end(), rows.begin(), rows.end());
+    const int boxWidth = kCompactWidth - 2 * kMargin;
+    const std::vector<ControlLayout> box = {
+        CompactSmall("Line1", Rect{kMargin, scoreTop, boxWidth, 2}),
+        CompactSmall("Line2", Rect{kMargin, scoreTop + scoreHeight - 2, boxWidth, 2}),
+        CompactSmall("Line3", Rect{kMargin, scoreTop, 2, scoreHeight}),
+        CompactSmall("Line4", Rect{kMargin + boxWidth - 2, scoreTop, 2, scoreHeight}),
+    };
+    l.controls.insert(l.controls.end(), box.begin(), box.end());
+    return l;
+}
+
 }  // namespace
 
 const ScreenLayout& Type1Layout() {
@@ -165,6 +263,81 @@ const ScreenLayout& Type4Layout() {
                            Large("Label17", Rect{8, 150, 84, 30}, kCentre, std::nullopt),
                            Large("Label18", Rect{496, 196, 120, 30}, kCentre, std::nullopt),
                        });
+    return layout;
+}
+
+// The compact equation displays keep the arrangement of the desktop ones,
+// narrowed to 352 pixels: the right-hand side keeps the most room, for a
+// decimal such as -4.28571428571429.
+
+const ScreenLayout& Type1CompactLayout() {
+    static const ScreenLayout layout =
+        CompactPracticeLayout(Rgb{255, 192, 192}, {"Command1", "Command2", "Label17"},
+                              {
+                                  Large("Label18", Rect{4, 4, 352, 72}, kCentre, kPanel),
+                                  Large("Label1", Rect{8, 24, 12, 32}, kRight, kPanel),
+                                  Large("Label2", Rect{20, 24, 20, 32}, kCentre, kPanel),
+                                  Large("Label4", Rect{40, 24, 124, 32}, kLeft, kPanel),
+                                  Large("label3", Rect{164, 24, 24, 32}, kCentre, kPanel),
+                                  Large("Label5", Rect{188, 24, 164, 32}, kLeft, kPanel),
+                              },
+                              {84, 160});
+    return layout;
+}
+
+const ScreenLayout& Type2CompactLayout() {
+    // The unit fraction's bar and denominator on their own small panel left
+    // of the equation's.
+    static const ScreenLayout layout =
+        CompactPracticeLayout(Rgb{255, 224, 192}, {"Command4", "Command3", "Label20"},
+                              {
+                                  Large("Label21", Rect{4, 4, 76, 64}, kCentre, kPanel),
+                                  Large("Label18", Rect{4, 8, 76, 22}, kCentre, kPanel),
+                                  Large("Label17", Rect{4, 32, 76, 30}, kCentre, kPanel),
+                                  Large("Label1", Rect{84, 12, 272, 72}, kCentre, kPanel),
+                                  Large("Label19", Rect{88, 32, 72, 32}, kRight, kPanel),
+                                  Large("Label2", Rect{160, 32, 20, 32}, kCentre, kPanel),
+                                  Large("label3", Rect{180, 32, 24, 32}, kCentre, kPanel),
+                                  Large("Label5", Rect{204, 32, 148, 32}, kLeft, kPanel),
+                              },
+                              {92, 160});
+    return layout;
+}
+
+const ScreenLayout& Type3CompactLayout() {
+    // X over the bar over the denominator, one column.
+    static const ScreenLayout layout =
+        CompactPracticeLayout(Rgb{255, 255, 192}, {"Command2", "Command1", "Label20"},
+                              {
+                                  Large("Label1", Rect{4, 4, 352, 84}, kCentre, kPanel),
+                                  Large("Label19", Rect{8, 26, 84, 28}, kRight, kPanel),
+                                  Large("Label2", Rect{92, 8, 88, 24}, kCentre, kPanel),
+                                  Large("Label18", Rect{92, 32, 88, 22}, kCentre, kPanel),
+                                  Large("Label17", Rect{92, 54, 88, 30}, kCentre, kPanel),
+                                  Large("label3", Rect{184, 27, 24, 32}, kCentre, kPanel),
+                                  Large("Label5", Rect{208, 27, 144, 32}, kLeft, kPanel),
+                              },
+                              {96, 160});
+    return layout;
+}
+
+const ScreenLayout& Type4CompactLayout() {
+    // The denominator left of the panel at its lower edge, the bar right of
+    // Text5: the fields leave it room.
+    constexpr Rgb panel{255, 192, 128};
+    static const ScreenLayout layout =
+        CompactPracticeLayout(Rgb{192, 255, 192}, {"Command1", "Command2", "Label20"},
+                              {
+                                  Large("Label1", Rect{60, 4, 296, 72}, kCentre, panel),
+                                  Large("Label19", Rect{64, 24, 64, 32}, kRight, panel),
+                                  Large("Label2", Rect{128, 24, 20, 32}, kCentre, panel),
+                                  Large("Label4", Rect{148, 24, 88, 32}, kCentre, panel),
+                                  Large("label3", Rect{236, 24, 20, 32}, kCentre, panel),
+                                  Large("Label5", Rect{256, 24, 96, 32}, kLeft, panel),
+                                  Large("Label17", Rect{4, 46, 52, 30}, kCentre, std::nullopt),
+                                  Large("Label18", Rect{284, 84, 72, 44}, kCentre, std::nullopt),
+                              },
+                              {84, 124});
     return layout;
 }
 

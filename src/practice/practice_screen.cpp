@@ -213,7 +213,7 @@ void PracticeScreen::NextProblem() {
 }
 
 void PracticeScreen::DoOperation() {
-    if (TextOf("Text4") != TextOf("Text5")) {
+    if (!SameNumberText(TextOf("Text4"), TextOf("Text5"))) {
         Message(Tr(messages::kOtherSide));
         return;
     }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -70,7 +71,10 @@ TEST(CommandLineLanguage, LangNamesALanguageOrIsAnError) {
     const std::vector<Case> cases = {
         {{"--lang", "de"}, Action::Run, "de", ""},
         {{"--lang=fr_CA.UTF-8", "-style", "Fusion"}, Action::Run, "fr", ""},
-        {{"--lang", "it"}, Action::Run, "it", ""},  // not shipped: main says so
+        {{"--lang", "it"}, Action::Run, "it", ""},
+        {{"--lang=pt_BR.UTF-8"}, Action::Run, "pt", ""},
+        {{"--lang", "uk-UA"}, Action::Run, "uk", ""},
+        {{"--lang", "sv"}, Action::Run, "sv", ""},  // not shipped: main says so
         {{"--lang", "en", "--lang", "es"}, Action::Run, "es", ""},
         {{"--lang", "--help"}, Action::Error, "", "'--help' is not a language code"},
         {{"--lang=x1"}, Action::Error, "", "'x1' is not a language code"},
@@ -90,9 +94,31 @@ TEST(CommandLineLanguage, LangWinsOverTheDesktopAndAnUnshippedOneIsNamed) {
     EXPECT_EQ(ChooseLanguage("fr", "de").language, "fr");
     EXPECT_EQ(ChooseLanguage("en", "de").language, "en");
     EXPECT_TRUE(ChooseLanguage("es", "en").note.empty());
-    const LanguageChoice unshipped = ChooseLanguage("it", "de");
+    for (const char* language : {"it", "nl", "pl", "pt", "uk"}) {
+        const LanguageChoice choice = ChooseLanguage(language, "de");
+        EXPECT_EQ(choice.language, language);
+        EXPECT_TRUE(choice.note.empty()) << language;
+    }
+    const LanguageChoice unshipped = ChooseLanguage("sv", "de");
     EXPECT_EQ(unshipped.language, "en");
-    EXPECT_EQ(unshipped.note, "there is no translation into 'it'; the texts are shown in English");
+    EXPECT_EQ(unshipped.note, "there is no translation into 'sv'; the texts are shown in English");
+}
+
+// Where the catalogues are found: beside the program when share/ stands
+// there (the Windows installation), else in the folder above its own (bin/
+// of a prefix or of a build folder).
+TEST(ProgramPrefix, FindsShareBesideTheProgramOrAboveIt) {
+    namespace fs = std::filesystem;
+    const fs::path root =
+        fs::temp_directory_path() /
+        ("quillfen1-prefix-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    fs::remove_all(root);
+    fs::create_directories(root / "Quillfen1" / "share" / "locale");
+    fs::create_directories(root / "usr" / "bin");
+    fs::create_directories(root / "usr" / "share" / "locale");
+    EXPECT_EQ(fs::path(PrefixOfProgram(root / "Quillfen1" / "quillfen1.exe")), root / "Quillfen1");
+    EXPECT_EQ(fs::path(PrefixOfProgram(root / "usr" / "bin" / "quillfen1")), root / "usr");
+    fs::remove_all(root);
 }
 
 TEST(CommandLineText, HelpNamesEveryOptionAndVersionIsTheProgramsOwn) {

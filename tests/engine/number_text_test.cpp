@@ -112,6 +112,57 @@ TEST(FitsInField, KeepsExactlyTheValuesWhoseTextReadsBack) {
     EXPECT_TRUE(FitsInField(-1e300));
 }
 
+// A language that writes a decimal comma, for the length of a test.
+class DecimalComma : public ::testing::Test {
+protected:
+    void SetUp() override { UseDecimalMark(DecimalMark::Comma); }
+    void TearDown() override { UseDecimalMark(DecimalMark::Point); }
+};
+
+TEST_F(DecimalComma, ShowsTheCommaWithALeadingZero) {
+    for (const ShownCase& c :
+         {ShownCase{7, " 7"}, ShownCase{0, " 0"}, ShownCase{-7, "-7"}, ShownCase{2.5, " 2,5"},
+          ShownCase{0.5, " 0,5"}, ShownCase{-0.5, "-0,5"}, ShownCase{-1.5, "-1,5"},
+          ShownCase{1.0 / 3, " 0,333333333333333"}, ShownCase{4.0 / 3, " 1,33333333333333"},
+          ShownCase{0.0001, " 0,0001"}, ShownCase{1e16, " 1E+16"}, ShownCase{-2.5e-20, "-2,5E-20"},
+          ShownCase{1234567.25, " 1234567,25"}})
+        EXPECT_EQ(NumberToText(c.value), c.text) << c.value;
+    EXPECT_EQ(NumberToPlainText(0.5), "0,5");
+}
+
+TEST_F(DecimalComma, ReadsTheCommaAndThePointAsTheOneSeparator) {
+    for (const ReadCase& c :
+         {ReadCase{"2,5", 2.5}, ReadCase{"2.5", 2.5}, ReadCase{",5", 0.5}, ReadCase{"0,5", 0.5},
+          ReadCase{"-1,5", -1.5}, ReadCase{" - 1 , 5 ", -1.5}, ReadCase{"2,5,1", 2.5},
+          ReadCase{"2,5.1", 2.5}, ReadCase{"1.000,5", 1}, ReadCase{",", 0}, ReadCase{"-,", 0},
+          ReadCase{"2,5E-1", 0.25}, ReadCase{"12", 12}, ReadCase{"4x", 4}})
+        EXPECT_EQ(TextToNumber(c.text), c.value) << '\'' << c.text << '\'';
+    for (double value : {1e16, -2.5e-20, 0.1, 1.0 / 3, -123456.789, 1e-300, 6.02e23, 0.5, 42.0}) {
+        const double back = TextToNumber(NumberToText(value));
+        EXPECT_EQ(back, TextToNumber(NumberToText(back))) << value;
+        EXPECT_NEAR(back, value, std::fabs(value) * 1e-14) << value;
+    }
+}
+
+TEST(SameNumberText, TakesTheSeparatorsAsOneOnlyWithTheComma) {
+    struct Case {
+        const char* a;
+        const char* b;
+        bool point;
+        bool comma;
+    };
+    for (const Case& c : {Case{"2.5", "2.5", true, true}, Case{"2,5", "2.5", false, true},
+                          Case{"2,5", "2,5", true, true}, Case{",5", "0,5", false, false},
+                          Case{"25", "2,5", false, false}, Case{"2,5", "2;5", false, false},
+                          Case{"", "", true, true}}) {
+        SCOPED_TRACE(std::string(c.a) + " and " + c.b);
+        EXPECT_EQ(SameNumberText(c.a, c.b), c.point);
+        UseDecimalMark(DecimalMark::Comma);
+        EXPECT_EQ(SameNumberText(c.a, c.b), c.comma);
+        UseDecimalMark(DecimalMark::Point);
+    }
+}
+
 TEST(TextToNumber, ReadsAVeryLongRunOfDigits) {
     EXPECT_EQ(TextToNumber(std::string(400, '9')), 0);  // beyond a double
     EXPECT_EQ(TextToNumber("0." + std::string(5000, '0') + "1"), 0);

@@ -95,11 +95,20 @@ TEST(LanguageCode, FollowsTheLocaleVariablesInGettextsOrder) {
         {{{"LANG", "de_DE"}, {"LC_MESSAGES", "fr_FR"}, {"LC_ALL", "es_ES"}}, "es"},
         {{{"LC_ALL", "es_ES"}, {"LANGUAGE", "fr:de"}}, "fr"},
         // the first shipped language of the list; English ends the search
-        {{{"LANGUAGE", "it:de_AT:fr"}}, "de"},
+        {{{"LANGUAGE", "sv:de_AT:fr"}}, "de"},
         {{{"LANGUAGE", "en:de"}, {"LANG", "fr_FR"}}, "en"},
-        {{{"LANGUAGE", "it"}, {"LANG", "fr_FR"}}, "fr"},
+        {{{"LANGUAGE", "sv"}, {"LANG", "fr_FR"}}, "fr"},
+        // each language shipped, from the names its desktops give; Brazilian
+        // Portuguese serves Portugal as well
+        {{{"LANG", "it_IT.UTF-8"}}, "it"},
+        {{{"LC_MESSAGES", "nl_BE.UTF-8"}, {"LANG", "en_US.UTF-8"}}, "nl"},
+        {{{"LANG", "pl_PL.UTF-8"}}, "pl"},
+        {{{"LC_ALL", "pt_BR.UTF-8"}, {"LANG", "de_DE.UTF-8"}}, "pt"},
+        {{{"LANGUAGE", "pt_PT:pt_BR:pt"}}, "pt"},
+        {{{"LANGUAGE", "uk"}, {"LANG", "ru_UA.UTF-8"}}, "uk"},
+        {{{"LANGUAGE", "sv:uk_UA"}}, "uk"},
         // a language not shipped, or C, gives English silently
-        {{{"LANG", "it_IT.UTF-8"}}, "en"},
+        {{{"LANG", "sv_SE.UTF-8"}}, "en"},
         {{{"LC_ALL", "C"}, {"LANG", "de_DE"}}, "en"},
         {{{"LANG", ""}, {"LC_MESSAGES", ""}}, "en"},
     };
@@ -115,8 +124,24 @@ TEST(LanguageCode, FollowsTheLocaleVariablesInGettextsOrder) {
     }
 }
 
+// Every language shipped has its catalogue built under its own code, and that
+// catalogue is in the language: the menu's Exit in each.
+TEST_F(Translation, EachShippedLanguageFindsItsOwnCatalogue) {
+    const std::vector<std::pair<std::string, const char*>> exits = {
+        {"de", "Beenden"},   {"es", "Salir"},   {"fr", "Quitter"}, {"it", "Esci"},
+        {"nl", "Afsluiten"}, {"pl", "Zakończ"}, {"pt", "Sair"},    {"uk", "Вихід"},
+    };
+    ASSERT_EQ(exits.size(), kShippedLanguages.size());
+    for (const auto& [language, exit] : exits) {
+        EXPECT_TRUE(IsShipped(language)) << language;
+        ASSERT_TRUE(UseLanguage(language, kPrefix)) << language;
+        EXPECT_EQ(LanguageInUse(), language);
+        EXPECT_STREQ(Tr("Exit"), exit) << language;
+    }
+}
+
 TEST_F(Translation, ALanguageWithoutCatalogueGivesEnglish) {
-    EXPECT_FALSE(UseLanguage("it", kPrefix));
+    EXPECT_FALSE(UseLanguage("sv", kPrefix));
     EXPECT_EQ(LanguageInUse(), "en");
     EXPECT_FALSE(UseLanguage("de", "/nonexistent"));
     EXPECT_STREQ(Tr("Add"), "Add");
@@ -140,7 +165,7 @@ TEST_F(Translation, ScreensShowAndSpeakTheLanguageInUse) {
     EXPECT_EQ(screen.Caption(), "Gleichungstyp 2");
     EXPECT_EQ(screen.Find("cmdCheck")->text, "Antwort prüfen");
     EXPECT_EQ(screen.SpokenName(*screen.Find("Text4")), "Zahl für die linke Seite");
-    // A draw of 4x = 12, divided by 8: X over 2 = 1.5, numbers with a point.
+    // A draw of 4x = 12, and Do Operation with no number typed.
     for (double r : {0.2, 0.9, 0.1, 0.1}) program.QueueRandom(r);
     ASSERT_TRUE(window.Click(kType2, "cmdNextProblem"));
     EXPECT_EQ(screen.Spoken().rfind("Neue Aufgabe: ", 0), 0U) << screen.Spoken();
@@ -149,6 +174,94 @@ TEST_F(Translation, ScreensShowAndSpeakTheLanguageInUse) {
     EXPECT_EQ(host.Events().back().message.text,
               "Gib eine Zahl ein, um die Rechenoperation auszuführen");
     EXPECT_EQ(host.Events().back().message.title, kAppTitle);
+}
+
+// German and French write 2,5: a field takes a comma (or a point) as the
+// decimal separator, and every number shown or said carries the comma, with a
+// 0 before a bare fraction. One case a screen: a draw, one step with the
+// student's two numbers, and what the screen then shows and says.
+TEST_F(Translation, NumbersTakeTheDecimalCommaInGermanAndFrench) {
+    struct Shown {
+        const char* control;
+        const char* text;
+    };
+    struct Case {
+        const char* name;
+        const char* menu;
+        const char* screen;
+        std::vector<double> draw;
+        const char* option;
+        const char* left;
+        const char* right;
+        std::vector<Shown> shown;
+        const char* spoken;
+    };
+    const std::vector<Case> cases = {
+        // x + 5 = 7 minus 2,5: applied as 2.5, not as 2.
+        {"2,5 on both sides",
+         "mnuType1",
+         kType1,
+         {0.35, 0.55, 0.1, 0.1},
+         "Option2",
+         "2,5",
+         "2,5",
+         {{"Label4", "+ 2,5"}, {"Label5", "+  4,5"}, {"Text3", " 4,5"}},
+         "X + 2,5 = 4,5"},
+        // 4x = 44 times ,5: read as 0.5, not refused as no number.
+        {",5 on both sides",
+         "mnuType2",
+         kType2,
+         {0.2, 0.9, 0.1, 0.1},
+         "Option3",
+         ",5",
+         ",5",
+         {{"Label19", " 2"}, {"Label5", " 22"}},
+         "2X = 22"},
+        // x/4 = 3 times 2,5 and 2.5: the same number on both sides.
+        {"2,5 and 2.5",
+         "mnuType3",
+         kType3,
+         {0.2, 0.15, 0.1, 0.1},
+         "Option3",
+         "2,5",
+         "2.5",
+         {{"Label19", " 0,625"}, {"Label5", " 7,5"}, {"Text3", "7,5"}},
+         "0,625X = 7,5"},
+        // 5x + 10 = 35 divided by 2: a problem gone fractional.
+        {"divided by 2",
+         "mnuType4",
+         kType4,
+         {0.3, 0.0, 0.5, 0.1, 0.1},
+         "Option4",
+         "2",
+         "2",
+         {{"Label19", " 2,5"}, {"Label4", "+ 5"}, {"Label5", " 17,5"}},
+         "2,5X + 5 = 17,5"},
+    };
+    for (const Case& c : cases) {
+        for (const char* language : {"de", "fr"}) {
+            SCOPED_TRACE(std::string(language) + ": " + c.name);
+            ASSERT_TRUE(UseLanguage(language, kPrefix));
+            RecordingHost host;
+            Program program{host, 7};
+            MainWindow& window = program.Window();
+            window.StartUp();
+            ASSERT_TRUE(window.MenuCommand(c.menu));
+            for (double r : c.draw) program.QueueRandom(r);
+            ASSERT_TRUE(window.Click(c.screen, "cmdNextProblem"));
+            ASSERT_TRUE(window.Click(c.screen, c.option));
+            ASSERT_TRUE(window.Type(c.screen, "Text4", c.left));
+            ASSERT_TRUE(window.Type(c.screen, "Text5", c.right));
+            const size_t before = host.Events().size();
+            ASSERT_TRUE(window.Click(c.screen, "cmdDo"));
+            EXPECT_EQ(host.Events().size(), before)
+                << "a message: " << host.Events().back().message.text;
+            const auto& screen = static_cast<const PracticeScreen&>(*window.Flow().Find(c.screen));
+            for (const Shown& shown : c.shown)
+                EXPECT_EQ(screen.Find(shown.control)->text, shown.text) << shown.control;
+            EXPECT_EQ(screen.Spoken(), c.spoken);
+        }
+    }
 }
 
 TEST_F(Translation, SpokenFractionIsOneSentenceInTheLanguage) {

@@ -33,7 +33,9 @@ for path in usr/bin/quillfen1 usr/share/applications/io.github.quillfen.Quillfen
     usr/share/metainfo/io.github.quillfen.Quillfen1.metainfo.xml \
     usr/share/man/man1/quillfen1.1.gz usr/share/doc/quillfen1/copyright \
     usr/share/locale/de/LC_MESSAGES/quillfen1.mo usr/share/locale/es/LC_MESSAGES/quillfen1.mo \
-    usr/share/locale/fr/LC_MESSAGES/quillfen1.mo \
+    usr/share/locale/fr/LC_MESSAGES/quillfen1.mo usr/share/locale/it/LC_MESSAGES/quillfen1.mo \
+    usr/share/locale/nl/LC_MESSAGES/quillfen1.mo usr/share/locale/pl/LC_MESSAGES/quillfen1.mo \
+    usr/share/locale/pt/LC_MESSAGES/quillfen1.mo usr/share/locale/uk/LC_MESSAGES/quillfen1.mo \
     etc/quillfen1/quillfen1.conf; do
     [ -e "$root/$path" ] || fail "not in the package: /$path"
 done

@@ -43,14 +43,21 @@ for bad in --bogus stray -platform; do
     [ -s "$scratch/out" ] && fail "'$bad': wrote to standard output"
 done
 
-# --lang: a shipped language answers in it; one not shipped gives English
-# and says so in one line; no language code at all is an error.
-run 0 "$program" --lang de --help
-grep -q '^Aufruf: ' "$scratch/out" || fail "--lang de: the help is not in German"
-run 0 "$program" --lang it --version
-[ "$(cat "$scratch/out")" = "Quillfen 1 $version" ] || fail "--lang it: no version"
-[ "$(wc -l <"$scratch/err")" -eq 1 ] && grep -q "'it'.*English" "$scratch/err" ||
-    fail "--lang it: not one line on standard error that says English"
+# --lang: each shipped language answers in it (the first line of the help);
+# one not shipped gives English and says so in one line; no language code at
+# all is an error.
+# (French puts a no-break space before its colon.)
+for usage in 'de:Aufruf: ' 'es:Uso: ' 'fr:Usage'$'\xc2\xa0'': ' 'it:Uso: ' 'nl:Gebruik: ' 'pl:Użycie: ' \
+    'pt:Uso: ' 'uk:Використання: '; do
+    run 0 "$program" --lang "${usage%%:*}" --help
+    grep -q "^${usage#*:}.*quillfen1 \[" "$scratch/out" ||
+        fail "--lang ${usage%%:*}: the help does not begin '${usage#*:}'"
+    [ -s "$scratch/err" ] && fail "--lang ${usage%%:*}: $(cat "$scratch/err")"
+done
+run 0 "$program" --lang sv --version
+[ "$(cat "$scratch/out")" = "Quillfen 1 $version" ] || fail "--lang sv: no version"
+[ "$(wc -l <"$scratch/err")" -eq 1 ] && grep -q "'sv'.*English" "$scratch/err" ||
+    fail "--lang sv: not one line on standard error that says English"
 run 2 "$program" --lang 1x
 grep -q "'1x' is not a language code" "$scratch/err" || fail "--lang 1x: $(cat "$scratch/err")"
 

@@ -19,6 +19,11 @@ for tool in weston weston-screenshooter convert compare; do
     command -v "$tool" >/dev/null || { echo "wayland smoke: $tool is missing"; exit 1; }
 done
 
+# Under the sanitizers: whole call stacks for what the program allocates, so
+# that a leak in a graphics driver that is loaded and unloaded again is still
+# found by the library that loaded it (tests/sanitizer/lsan.supp).
+[ -n "${LSAN_OPTIONS:-}" ] && export LSAN_OPTIONS="$LSAN_OPTIONS:fast_unwind_on_malloc=0"
+
 scratch=$(mktemp -d)
 # The compositor's socket lives in a private runtime directory.
 runtime=$scratch/runtime

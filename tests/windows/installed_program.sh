@@ -160,9 +160,9 @@ text_in() {  # W H X Y
     convert "$work/shot.png" -crop "$1x$2+$3+$4" +repage -resize 400% -colorspace Gray \
         "$work/ocr.png" 2>/dev/null && tesseract "$work/ocr.png" - 2>/dev/null | tr -s ' \n' ' '
 }
-start_program() {
+start_program() {  # [NAME=VALUE]...: more environment for the program
     : >"$work/program.log"
-    QUILLFEN_PROBE_OUT=$(winpath "$link_out") \
+    env "$@" QUILLFEN_PROBE_OUT="$(winpath "$link_out")" \
         wine 'C:\Program Files\Quillfen1\quillfen1.exe' >>"$work/program.log" 2>&1 &
     app=$!
     window=
@@ -434,6 +434,20 @@ sleep 0.3
 xdotool key Left Return
 ended_with_zero "by keyboard"
 step "Exit by keyboard ended the program with status 0"
+
+# The installed program in German: Wine gives it the interface language of
+# the locale it starts in, and the program finds its catalogue beside it.
+start_program LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8
+wait_until in_front "$welcome" || fail "the welcome screen did not show in German"
+read_screen "$welcome"
+text=$(text_in "$form_w" 18 "$form_x" $((form_y - 18)))
+[[ "$text" == *Hilfe* && "$text" == *Beenden* ]] || fail "the German menu bar reads '$text'"
+keep_shot welcome-de
+xdotool key alt
+sleep 0.3
+xdotool key Left Return
+ended_with_zero "in German"
+step "in a German locale the installed program speaks German: its menu bar reads '$text'"
 
 # --- Uninstallation ----------------------------------------------------------
 uninstall

@@ -16,47 +16,108 @@ const root = path.resolve(__dirname, '../..');
 const site = path.join(root, 'build-web/site');
 const engines = ['chromium', 'firefox', 'webkit'];
 
-const types = {
-    '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
-    '.wasm': 'application/wasm', '.svg': 'image/svg+xml', '.png': 'image/png',
-    '.webmanifest': 'application/manifest+json',
-};
+// The headers a school's server sends with the site, as the hosting files
+// built beside it set them (web/hosting/): the types, the caching and the
+// security policy.
+const hosting = JSON.parse(fs.readFileSync(path.join(root, 'web/hosting/headers.json'), 'utf8'));
 
-// A static server of a folder, as any web server would host the site.
-// onServe(file) hears of every file served. A page asked for with
-// ?init=ID gets the script registered under ID (initScript) before any of its
-// own: the one way to run a script first that every engine's driver has.
-function serve(folder, onServe = () => {}) {
+// A static server of a folder, as a web server would host the site. Options:
+//  - onServe(file): hears of every file served whole (not of a 304);
+//  - headers: 'hosting' (the default: the types, Cache-Control and the
+//    Content-Security-Policy of the hosting files, the policy reporting any
+//    breach back to this server, where tools find it in `violations`), or
+//    'plain' (as a server that knows nothing of the site: the type,
+//    Last-Modified and no Cache-Control, so the browser guesses how long a
+//    file stays fresh);
+//  - policy: another policy in place of the hosting one;
+//  - answer(name): a status to answer for a file instead of the file (404),
+//    or nothing.
+// A page asked for with ?init=ID gets the script registered under ID
+// (initScript) before any of its own, as a file of this server, so that the
+// policy holds for it: the one way to run a script first that every engine's
+// driver has.
+function serve(folder, options = {}) {
+    if (typeof options === 'function') options = { onServe: options };
+    const { onServe = () => {}, headers = 'hosting', answer = () => null } = options;
+    const policy = options.policy ?? hosting.policy;
     const scripts = new Map();
+    const violations = [];
     const server = http.createServer((request, response) => {
         const asked = new URL(request.url, 'http://x');
+        if (asked.pathname === '/__policy-report') {
+            let body = '';
+            request.on('data', (chunk) => { body += chunk; });
+            request.on('end', () => {
+                violations.push(body);
+                response.writeHead(204).end();
+            });
+            return;
+        }
+        const init = /^\/__init\/(\d+)\.js$/.exec(asked.pathname);
+        if (init && scripts.has(init[1])) {
+            const body = Buffer.from(scripts.get(init[1]));
+            response.writeHead(200, { 'Content-Type': 'text/javascript', 'Content-Length': body.length,
+                                      'Cache-Control': 'no-store' });
+            response.end(body);
+            return;
+        }
         let file = decodeURIComponent(asked.pathname);
         if (file.endsWith('/')) file += 'index.html';
         const full = path.join(folder, path.normalize(file));
-        if (!full.startsWith(folder) || !fs.existsSync(full) || fs.statSync(full).isDirectory()) {
-            response.writeHead(404).end();
+        const status = answer(path.relative(folder, full).split(path.sep).join('/'));
+        if (status || !full.startsWith(folder) || !fs.existsSync(full) || fs.statSync(full).isDirectory()) {
+            response.writeHead(status || 404).end();
             return;
         }
         let body = fs.readFileSync(full);
-        onServe(full);
-        const init = scripts.get(asked.searchParams.get('init'));
-        if (init && full.endsWith('.html')) {
+        const id = asked.searchParams.get('init');
+        const injected = scripts.has(id) && full.endsWith('.html');
+        if (injected) {
             body = Buffer.from(body.toString('utf8').replace('<meta charset="utf-8">',
-                (charset) => `${charset}\n<script>${init}</script>`));
+                (charset) => `${charset}\n<script src="/__init/${id}.js"></script>`));
         }
-        response.writeHead(200, { 'Content-Type': types[path.extname(full)] || 'application/octet-stream',
-                                  'Content-Length': body.length, 'Cache-Control': 'no-cache' });
+        const extension = path.extname(full);
+        const sent = { 'Content-Type': hosting.types[extension] || 'application/octet-stream' };
+        // Validators, as nginx gives them, so that a browser asking again
+        // about a file it holds gets 304 Not Modified when it is unchanged.
+        const stat = fs.statSync(full);
+        if (!injected) {
+            sent['Last-Modified'] = stat.mtime.toUTCString();
+            sent.ETag = `"${Math.floor(stat.mtimeMs / 1000).toString(16)}-${stat.size.toString(16)}"`;
+        }
+        if (headers !== 'plain') {
+            const relative = path.relative(folder, full).split(path.sep).join('/');
+            const rule = Object.keys(hosting.cache).find((prefix) => relative.startsWith(prefix));
+            sent['Cache-Control'] = hosting.cache[rule];
+            if (policy) sent['Content-Security-Policy'] = `${policy}; report-uri /__policy-report`;
+            sent['X-Content-Type-Options'] = 'nosniff';
+        }
+        const since = Date.parse(request.headers['if-modified-since'] || '');
+        const unchanged = !injected && (request.headers['if-none-match'] !== undefined
+            ? request.headers['if-none-match'] === sent.ETag
+            : since >= Math.floor(stat.mtimeMs / 1000) * 1000);
+        if (unchanged) {
+            response.writeHead(304, sent).end();
+            return;
+        }
+        onServe(full);
+        sent['Content-Length'] = body.length;
+        response.writeHead(200, sent);
         response.end(body);
     });
     return new Promise((resolve) => server.listen(0, '127.0.0.1', () => {
         const url = `http://127.0.0.1:${server.address().port}/`;
         resolve({
-            server, url,
+            server, url, violations,
             // The address of the page with fn(arg) run before its own scripts.
             initScript(fn, arg) {
                 const id = String(scripts.size + 1);
                 scripts.set(id, `(${fn})(${JSON.stringify(arg)});`);
                 return `${url}?init=${id}`;
+            },
+            // An error naming each breach of the policy reported so far.
+            checkPolicy() {
+                if (violations.length) throw new Error(`the page broke its security policy: ${violations.join(' ')}`);
             },
             stop() {
                 server.close();
@@ -137,6 +198,8 @@ class ChromiumTab {
     goto(url) { return this.page.goto(url); }
     reload() { return this.page.reload(); }
     evaluate(fn, arg) { return this.page.evaluate(fn, arg); }
+    // A script's text run in the page by the driver, outside its security policy.
+    run(source) { return this.page.evaluate(source); }
     async click(selector) {
         const { x, y } = await pointOf(this, selector);
         if (this.touch) await this.page.touchscreen.tap(x, y);
@@ -183,6 +246,8 @@ class FirefoxTab {
     goto(url) { return this.page.goto(url); }
     reload() { return this.page.reload(); }
     evaluate(fn, arg) { return this.page.evaluate(fn, arg); }
+    // A script's text run in the page by the driver, outside its security policy.
+    run(source) { return this.page.evaluate(source); }
     async click(selector) {
         const { x, y } = await pointOf(this, selector);
         await this.page.mouse.click(x, y);
@@ -216,6 +281,7 @@ class WebKitTab {
     }
     goto(url) { return this.driver.get(url); }
     reload() { return this.driver.navigate().refresh(); }
+    run(source) { return this.driver.executeScript(source); }
     // WebDriver awaits a promise the script returns.
     evaluate(fn, arg) {
         return this.driver.executeScript(`return (${fn}).apply(null, arguments);`, arg === undefined ? null : arg);
@@ -392,7 +458,7 @@ async function clickMenu(tab, name) {
     const where = await tab.evaluate((command) => {
         const item = document.querySelector(`#menu button[data-menu="${CSS.escape(command)}"]`);
         if (!item) return null;
-        const list = item.closest('ul[role="menu"]');
+        const list = item.closest('.drop-down');
         return { parent: list && list.hidden ? list.previousElementSibling.dataset.menu : '' };
     }, name);
     if (!where) return `expected menu command ${name} on the menu bar, found it missing`;
@@ -423,4 +489,36 @@ function browserOption(argv) {
     return { ...options, args };
 }
 
-module.exports = { root, site, engines, serve, launch, open, waitFor, clickMenu, browserOption };
+// Every screen of the page, reached from the one before by its menu
+// commands (those the menu bar offers at the time): the screen's name, the
+// commands, a button to press once it is shown, and the name of its picture.
+const screens = [
+    ['frmWelcome', []],
+    ['frmType1', ['mnuType1']],
+    // The same screen with a problem drawn: the front page's picture.
+    ['frmType1', [], 'cmdNextProblem', 'frmType1-problem'],
+    ['frmType2', ['mnuExit', 'mnuType2']],
+    ['frmtype3', ['mnuExit', 'mnuType3']],
+    ['frmtype4A', ['mnuExit', 'mnuType4']],
+    ['frmHelp2', ['mnuExit', 'mnuType2', 'mnuHelp1']],
+    ['frmhelp', ['mnuExit', 'mnuExit', 'mnuHelp', 'mnuGen']],
+    ['frmHelp1A', ['mnuExit', 'mnuHelp', 'mnuSolution']],
+    ['frmAbout', ['mnuExit', 'mnuAbout']],
+];
+
+// Goes on to the next of `screens` and waits until it is shown and the page idle.
+async function visit(tab, [name, commands, button]) {
+    for (const command of commands) {
+        const present = await tab.evaluate((c) => !!document.querySelector(`#menu button[data-menu="${c}"]`), command);
+        if (present) await clickMenu(tab, command);
+    }
+    await waitFor(tab, (n) => document.querySelector('section.window.active')?.dataset.screen === n &&
+        document.documentElement.dataset.idle === 'yes', name, 5000, name);
+    if (button) {
+        const control = `section.window[data-screen="${name}"] [data-control="${button}"]`;
+        await tab.click(control);
+        await waitFor(tab, (c) => document.querySelector(c).disabled, control, 5000, `${button} pressed`);
+    }
+}
+
+module.exports = { root, site, engines, screens, serve, launch, open, waitFor, visit, clickMenu, browserOption };

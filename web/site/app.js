@@ -4,26 +4,120 @@
 'use strict';
 
 (() => {
+    const root = document.documentElement;
+    // The page's script runs: the note that stands in for it when it cannot
+    // load stays away.
+    root.dataset.script = 'yes';
     // Only the scenario player sets this, before the page loads.
     const testHook = window.__quillfenTestHook || null;
     const area = document.getElementById('area');
     const menu = document.getElementById('menu');
     const childControls = document.getElementById('child-controls');
     const dialog = document.getElementById('message');
-    const announcer = document.getElementById('announcer');
-    const root = document.documentElement;
+    // Two live regions take the sentences in turn, so that a sentence said
+    // twice in a row is heard twice: each arrives in a region that was empty.
+    const announcers = [...document.querySelectorAll('.announcer')];
+    // The build's names of the module and of each catalogue (the site names
+    // them by their content), filled in when the site is made.
+    const files = {/* @FILES@ */};
+    const shipped = Object.keys(files).map((file) => /^locale\/(\w+)\.mo$/.exec(file)?.[1]).filter(Boolean);
     // The student's language: ?lang=CODE, else the browser's languages; only
     // that language's catalogue is fetched, and English needs none.
     const language = (() => {
         const asked = new URLSearchParams(location.search).get('lang');
         for (const code of asked ? [asked] : navigator.languages || [navigator.language]) {
             const base = String(code).toLowerCase().split(/[-_]/)[0];
-            if (base === 'en' || ['de', 'es', 'fr'].includes(base)) return base;
+            if (base === 'en' || shipped.includes(base)) return base;
         }
         return 'en';
     })();
-    const catalogue = language === 'en' ? Promise.resolve(null) : fetch(`locale/${language}.mo`)
+    const catalogue = language === 'en' ? Promise.resolve(null) : fetch(files[`locale/${language}.mo`])
         .then((response) => (response.ok ? response.arrayBuffer() : null)).catch(() => null);
+    // The page's own texts in the student's language, read from the same
+    // catalogue as the models' (a .mo file), so that they are there even when
+    // the module is not.
+    let translations = new Map();
+    const tr = (text) => translations.get(text) || text;
+
+    function readCatalogue(bytes) {
+        const found = new Map();
+        if (!bytes || bytes.byteLength < 28) return found;
+        const data = new DataView(bytes);
+        const magic = data.getUint32(0, true);
+        if (magic !== 0x950412de && magic !== 0xde120495) return found;
+        const little = magic === 0x950412de;
+        const word = (at) => data.getUint32(at, little);
+        const decoder = new TextDecoder();
+        const text = (table, index) => {
+            const length = word(table + index * 8);
+            const offset = word(table + index * 8 + 4);
+            if (offset + length > bytes.byteLength) throw new RangeError('a text beyond the catalogue');
+            return decoder.decode(new Uint8Array(bytes, offset, length));
+        };
+        try {
+            for (let i = 0, count = word(8); i < count; ++i) {
+                const translated = text(word(16), i);
+                if (translated) found.set(text(word(12), i), translated);
+            }
+        } catch (error) {
+            return new Map();
+        }
+        return found;
+    }
+
+    // ------------------------------------------------------------ a failed start
+
+    // What the student reads when the program cannot run: what failed, which
+    // browsers work, and a link to load the page again.
+    let policyBlocked = false;
+    document.addEventListener('securitypolicyviolation', (event) => {
+        if (/wasm|eval/.test(`${event.blockedURI} ${event.violatedDirective}`)) policyBlocked = true;
+    });
+    const failures = {
+        browser: () => tr('This browser is too old for Quillfen 1: it lacks WebAssembly with exceptions.'),
+        files: () => tr('A file of Quillfen 1 could not be loaded. The connection may have been cut, or the web server may not be set up for Quillfen 1.'),
+        policy: () => tr('The web server\'s security policy does not let Quillfen 1 run its WebAssembly.'),
+        fault: () => tr('Quillfen 1 met a fault and had to stop. Your work on this problem is lost.'),
+    };
+    let failed = false;
+    async function fail(reason, error) {
+        if (failed) return;
+        failed = true;
+        if (error) console.error(error);
+        const bytes = await Promise.race([catalogue, new Promise((resolve) => setTimeout(resolve, 3000, null))]);
+        if (bytes && !translations.size) translations = readCatalogue(bytes);
+        if (translations.size) root.lang = language;
+        dialog.open && dialog.close();
+        document.getElementById('main').hidden = true;
+        document.getElementById('ended').hidden = true;
+        const shown = document.getElementById('failed');
+        document.getElementById('failed-title').textContent = tr('Quillfen 1 could not start.');
+        if (reason === 'fault') document.getElementById('failed-title').textContent = tr('Quillfen 1 has stopped.');
+        document.getElementById('failed-why').textContent = failures[reason]();
+        document.getElementById('failed-browsers').textContent =
+            tr('It runs in Chrome and Edge 95 or later, Firefox 100 or later, and Safari 15.4 or later, on iPads and iPhones too.');
+        const reload = document.getElementById('failed-reload');
+        reload.textContent = tr('Reload');
+        reload.href = location.href;
+        shown.hidden = false;
+        root.dataset.failed = reason;
+        reload.focus();
+    }
+
+    // WebAssembly with exceptions (the models throw and catch), and the
+    // dialog element of the message boxes: found before the module loads.
+    function browserCanRun() {
+        if (typeof WebAssembly !== 'object' || typeof WebAssembly.validate !== 'function') return false;
+        // A module of one function with a try block and an exception tag.
+        const exceptions = new Uint8Array([0, 97, 115, 109, 1, 0, 0, 0, 1, 4, 1, 96, 0, 0, 3, 2, 1, 0,
+            13, 3, 1, 0, 0, 10, 7, 1, 5, 0, 6, 64, 11, 11]);
+        try {
+            if (!WebAssembly.validate(exceptions)) return false;
+        } catch (error) {
+            return false;
+        }
+        return typeof HTMLDialogElement === 'function' && 'showModal' in HTMLDialogElement.prototype;
+    }
 
     let module = null;
     let state = null;
@@ -46,10 +140,13 @@
         activate: (screen) => call('qf_activate', 'number', ['string'], [screen]),
         focus: (screen, control) => call('qf_focus', null, ['string', 'string'], [screen, control]),
     };
-    const tr = (text) => call('qf_tr', 'string', ['string'], [text]);
 
+    // The desktop layout of a screen, or its compact one for a phone.
     function layoutOf(screen) {
-        if (!layouts.has(screen)) layouts.set(screen, json('qf_layout', ['string'], [screen]));
+        if (!layouts.has(screen)) {
+            layouts.set(screen, json('qf_layout', ['string', 'number'], [screen, compact ? 1 : 0]) ||
+                (compact ? json('qf_layout', ['string', 'number'], [screen, 0]) : null));
+        }
         return layouts.get(screen);
     }
 
@@ -58,13 +155,21 @@
     // Every action of the student goes through here: the model acts, the page
     // shows the new state, then plays the host's requests in order (a message
     // box waits for its OK before the next request).
+    // A fault inside the module or the page ends the program with a message
+    // instead of a screen that no longer answers.
     async function act(action) {
-        if (busy || !module) return;
+        if (busy || !module || failed) return;
         busy = true;
         root.dataset.idle = 'no';
         try {
-            action();
-            const requests = refresh();
+            let requests;
+            try {
+                action();
+                requests = refresh();
+            } catch (error) {
+                fail('fault', error);
+                return;
+            }
             for (const request of requests) {
                 if (request.kind === 'message') {
                     await showMessage(request.title, request.text);
@@ -82,6 +187,7 @@
             busy = false;
             root.dataset.idle = 'yes';
         }
+        takeOverWhenSafe();
     }
 
     function showMessage(title, text) {
@@ -118,15 +224,18 @@
 
     function render() {
         const ended = !state.running;
-        document.getElementById('main').hidden = ended;
-        document.getElementById('ended').hidden = !ended;
+        const main = document.getElementById('main');
+        const endedLine = document.getElementById('ended');
+        main.hidden = ended;
+        endedLine.hidden = !ended;
         if (ended) {
             for (const view of views.values()) view.element.remove();
             views.clear();
             document.title = state.caption;
+            endedLine.querySelector('a').focus();
             return;
         }
-        document.getElementById('main').ariaLabel = state.caption;
+        main.setAttribute('aria-label', state.caption);
         renderMenu();
         const open = new Map(state.screens.map((screen) => [screen.name, screen]));
         for (const [name, view] of views) {
@@ -159,16 +268,30 @@
             childControls.replaceChildren();
         } else {
             if (childControls.firstChild?.dataset.close !== closing.name) {
-                const close = document.createElement('button');
-                close.textContent = '×';
-                close.dataset.close = closing.name;
-                close.addEventListener('click', () => act(() => bridge.close(closing.name)));
-                childControls.replaceChildren(close);
+                childControls.replaceChildren(closeButton(closing.name));
             }
-            childControls.firstChild.title = childControls.firstChild.ariaLabel =
-                tr('Close {1}').replace('{1}', closing.caption);
+            nameClose(childControls.firstChild, closing.caption);
         }
         focusModel(false);
+    }
+
+    // The × of a window: "Close" and the window's caption, for a screen reader
+    // and as a tooltip.
+    function closeButton(screen) {
+        const close = document.createElement('button');
+        close.type = 'button';
+        close.className = 'close';
+        close.textContent = '×';
+        close.dataset.close = screen;
+        close.addEventListener('click', () => act(() => bridge.close(screen)));
+        return close;
+    }
+    function nameClose(close, caption) {
+        const name = tr('Close {1}').replace('{1}', caption);
+        if (close.getAttribute('aria-label') !== name) {
+            close.setAttribute('aria-label', name);
+            close.title = name;
+        }
     }
 
     // The menu bar of the active screen in place of the main one.
@@ -179,21 +302,25 @@
     }
 
     function menuItem(item) {
+        // Roles and states are set as attributes, which every engine reads.
         const li = document.createElement('li');
-        li.role = 'none';
+        li.setAttribute('role', 'none');
         const button = document.createElement('button');
+        button.type = 'button';
         button.textContent = item.caption;
         button.dataset.menu = item.name;
-        button.role = 'menuitem';
+        button.setAttribute('role', 'menuitem');
         li.append(button);
         if (item.children.length) {
             const list = document.createElement('ul');
-            list.role = 'menu';
+            list.className = 'drop-down';
+            list.setAttribute('role', 'menu');
+            list.setAttribute('aria-label', item.caption.replace(/&(.)/g, '$1'));
             list.hidden = true;
             list.append(...item.children.map(menuItem));
             li.append(list);
-            button.ariaHasPopup = 'menu';
-            button.ariaExpanded = 'false';
+            button.setAttribute('aria-haspopup', 'menu');
+            button.setAttribute('aria-expanded', 'false');
             button.addEventListener('click', () => openDropDown(button, list.hidden));
         } else {
             button.addEventListener('click', () => {
@@ -208,19 +335,40 @@
         closeDropDowns();
         const list = button.nextElementSibling;
         list.hidden = !open;
-        button.ariaExpanded = String(open);
+        button.setAttribute('aria-expanded', String(open));
         if (open) list.querySelector('button').focus();
     }
 
     function closeDropDowns() {
-        for (const list of menu.querySelectorAll('ul[role="menu"]')) {
+        for (const list of menu.querySelectorAll('.drop-down')) {
             list.hidden = true;
-            list.previousElementSibling.ariaExpanded = 'false';
+            list.previousElementSibling.setAttribute('aria-expanded', 'false');
         }
     }
     document.addEventListener('pointerdown', (event) => {
         if (!menu.contains(event.target)) closeDropDowns();
     });
+    // A drop-down closes when the focus leaves it and its menu; Escape in the
+    // menu bar gives the focus back to where it was before.
+    let focusBeforeMenu = null;
+    menu.addEventListener('focusin', (event) => {
+        if (!menu.contains(event.relatedTarget)) focusBeforeMenu = event.relatedTarget;
+    });
+    menu.addEventListener('focusout', (event) => {
+        const item = event.target.closest('#menu > li');
+        if (!item?.contains(event.relatedTarget)) closeDropDowns();
+    });
+    function leaveMenu() {
+        closeDropDowns();
+        const back = focusBeforeMenu;
+        focusBeforeMenu = null;
+        if (back && back.isConnected && !back.closest('[hidden], [data-hidden]') && !back.disabled) {
+            back.focus({ preventScroll: true });
+            return;
+        }
+        document.activeElement?.blur();
+        focusModel(false, true);
+    }
 
     function createWindow(screen, front) {
         const layout = layoutOf(screen.name);
@@ -232,28 +380,25 @@
         const caption = document.createElement('span');
         caption.className = 'caption';
         titlebar.append(caption);
-        if (screen.closable) {
-            const close = document.createElement('button');
-            close.textContent = '×';
-            close.dataset.close = screen.name;
-            close.addEventListener('click', () => act(() => bridge.close(screen.name)));
-            titlebar.append(close);
-        }
+        if (screen.closable) titlebar.append(closeButton(screen.name));
         const client = document.createElement('div');
         client.className = 'client';
         element.append(titlebar, client);
         // A screen of normal size opens maximised all the same while the screen
-        // in front is maximised; the about box keeps its fixed size.
-        const maximised = !layout || layout.maximised ||
+        // in front is maximised; the about box keeps its fixed size. On a phone
+        // every screen fills the page.
+        const maximised = compact || !layout || layout.maximised ||
             (!!front && front.maximised && !layout.fixedSize);
         element.classList.toggle('maximised', maximised);
         if (layout) client.style.background = layout.background;
+        // The compact column stands centred on the screen's colour.
+        if (compact && layout) element.style.background = layout.background;
         if (!maximised) {
             const placed = [...views.values()].filter((view) => !view.maximised).length;
             element.style.left = `${placed * 24}px`;
             element.style.top = `${placed * 24}px`;
             element.style.width = `${(layout.width || 600) + 2}px`;
-            element.style.height = `${(layout.height || 400) + 24}px`;
+            element.style.height = `${(layout.height || 400) + titleBarHeight + 2}px`;
         }
         const view = { id: screen.id, screen, element, client, caption, maximised, controls: new Map(), focusShown: null,
             spokenHeard: 0, designWidth: designWidth(layout, screen), scale: 1 };
@@ -268,6 +413,13 @@
         // Controls without a place are never shown, as on the desktop.
         for (const control of screen.controls)
             if (!made.has(control.name)) createControl(view, control, null);
+        // A screen of text alone is reached with the keyboard all the same,
+        // to scroll it where it does not fit.
+        if (![...view.controls.values()].some(({ kind }) => ['text', 'button', 'option', 'link'].includes(kind))) {
+            client.tabIndex = 0;
+            client.setAttribute('role', 'group');
+            client.setAttribute('aria-label', screen.caption);
+        }
         element.addEventListener('pointerdown', () => activateFrom(view), true);
         element.addEventListener('focusin', (event) => {
             activateFrom(view);
@@ -292,6 +444,8 @@
     // -3): there the whole keyboard, whose numbers layer has the minus sign.
     const numberKeyboard = /iPhone|iPod/.test(navigator.userAgent) ? 'text' : 'decimal';
 
+    // The height of a child window's title bar, as style.css draws it.
+    const titleBarHeight = 26;
     const sans = '"Liberation Sans", Arial, sans-serif';
     const serif = '"Liberation Serif", "Times New Roman", serif';
 
@@ -402,7 +556,9 @@
     function syncWindow(view, screen) {
         view.screen = screen;
         view.caption.textContent = screen.caption;
-        view.element.ariaLabel = screen.caption;
+        if (view.element.getAttribute('aria-label') !== screen.caption) view.element.setAttribute('aria-label', screen.caption);
+        const close = view.element.querySelector('.titlebar > .close');
+        if (close) nameClose(close, screen.caption);
         view.element.dataset.focus = screen.focus;
         for (const control of screen.controls) {
             const shown = view.controls.get(control.name);
@@ -435,7 +591,9 @@
             // What a screen reader calls a control the student works: the
             // model's name for it, as on the desktop.
             const named = input || (control.kind === 'button' || control.kind === 'link' ? element : null);
-            if (named && named.ariaLabel !== control.spokenName) named.ariaLabel = control.spokenName;
+            if (named && named.getAttribute('aria-label') !== control.spokenName) {
+                named.setAttribute('aria-label', control.spokenName);
+            }
             if (control.visible && !('unplaced' in element.dataset)) delete element.dataset.hidden;
             else element.dataset.hidden = '';
             const disabledTarget = input || element;
@@ -444,11 +602,12 @@
         }
     }
 
-    // The keyboard focus follows the model's focus of the active screen.
-    function focusModel(afterAction) {
+    // The keyboard focus follows the model's focus of the active screen
+    // (again, when asked to, after it went elsewhere).
+    function focusModel(afterAction, again = false) {
         if (dialog.open || busy !== afterAction) return;
         const view = views.get(state.active);
-        if (!view || !view.screen.focus || view.focusShown === view.screen.focus) return;
+        if (!view || !view.screen.focus || (view.focusShown === view.screen.focus && !again)) return;
         const shown = view.controls.get(view.screen.focus);
         view.focusShown = view.screen.focus;
         if (shown) (shown.input || shown.element).focus({ preventScroll: true });
@@ -465,30 +624,70 @@
         return Math.max(...placed.map((c) => c.x + c.width)) + Math.min(...placed.map((c) => c.x));
     }
 
-    // A maximised screen whose design is wider than the area is scaled down
-    // as a whole to the area's width, as it would look on a smaller monitor;
-    // a child window larger than the area is scaled down to fit in it. The
-    // page itself never pans and never blocks the browser's pinch-zoom.
+    // With a mouse or a pen a screen keeps its design size, whatever the
+    // browser's zoom, and the screen or the page scrolls where it does not fit:
+    // text zoomed to 200 % is drawn twice as large. On a touch screen (a coarse
+    // pointer) nothing pans sideways. A phone, upright or sideways (narrower
+    // than the desktop design, or a screen whose short side is too short for
+    // it), gets the compact layouts: one column of large type and large
+    // targets, centred, that scrolls; a screen narrower still is scaled down
+    // to its width. A tablet keeps the desktop layouts, which fit it whole in
+    // either orientation; a window too big for it is scaled down to fit. The
+    // choice does not change when an on-screen keyboard takes the height.
+    const coarse = matchMedia('(pointer: coarse)');
+    // The practice screens' desktop design is 752 pixels wide and about 410
+    // high under the menu bar; a phone's short side is below 500 pixels, a
+    // tablet's above 600.
+    const desktopWidth = 752;
+    const phoneSide = 500;
+    let compact = false;
+    const wantCompact = () => coarse.matches &&
+        (window.innerWidth < desktopWidth || Math.min(screen.width, screen.height) < phoneSide);
+
     function fit(view) {
         const { element, client } = view;
+        // With a fine pointer a maximised screen is never scaled, and nothing
+        // is measured (which would lay the page out before its first paint).
+        if (!coarse.matches && view.maximised) {
+            if (view.scale !== 1) Object.assign(client.style, { flex: '', width: '', height: '', transform: '' });
+            view.scale = 1;
+            return;
+        }
         const width = area.clientWidth;
         const height = area.clientHeight;
         if (!width || !height) return;
         if (view.maximised) {
-            view.scale = Math.min(1, width / (view.designWidth || width));
+            view.scale = coarse.matches ? Math.min(1, width / (view.designWidth || width)) : 1;
             const scaled = view.scale < 1;
             client.style.flex = scaled ? 'none' : '';
             client.style.width = scaled ? `${view.designWidth}px` : '';
+            client.style.maxWidth = scaled ? 'none' : '';
             client.style.height = scaled ? `${height / view.scale}px` : '';
             client.style.transform = scaled ? `scale(${view.scale})` : '';
             return;
         }
-        view.scale = Math.min(1, width / element.offsetWidth, height / element.offsetHeight);
+        view.scale = coarse.matches ? Math.min(1, width / element.offsetWidth, height / element.offsetHeight) : 1;
         element.style.transform = view.scale < 1 ? `scale(${view.scale})` : '';
         keepReachable(view);
     }
 
-    new ResizeObserver(() => views.forEach(fit)).observe(area);
+    // Every window made anew in the layouts of the new width: what the
+    // student did is in the models, and is shown again as it was.
+    function relayout() {
+        if (!module) return;
+        compact = wantCompact();
+        root.classList.toggle('compact', compact);
+        layouts.clear();
+        for (const view of views.values()) view.element.remove();
+        views.clear();
+        if (state && state.running) render();
+    }
+
+    new ResizeObserver(() => {
+        if (wantCompact() !== compact) relayout();
+        else views.forEach(fit);
+    }).observe(area);
+    coarse.addEventListener?.('change', () => relayout());
 
     // ------------------------------------------------------------ moving and sizing
 
@@ -560,9 +759,14 @@
     // the active screen's sentence when the screen gave a new one: the new
     // problem, the equation after a step, the judgement with the right answer
     // and the score. The models make the sentences; the page only passes them on.
+    let speaking = 0;
     function announce() {
         const view = views.get(state.active);
-        if (view && view.screen.spokenCount !== view.spokenHeard) announcer.textContent = view.screen.spoken;
+        if (view && view.screen.spokenCount !== view.spokenHeard) {
+            announcers[speaking].textContent = '';
+            speaking = 1 - speaking;
+            announcers[speaking].textContent = view.screen.spoken;
+        }
         for (const shown of views.values()) shown.spokenHeard = shown.screen.spokenCount;
     }
 
@@ -606,11 +810,18 @@
         const tops = [...menu.children].map((li) => li.firstChild);
         const button = event.target;
         const index = tops.indexOf(button);
-        const list = button.closest('ul[role="menu"]');
-        if (event.key === 'Escape') {
+        const list = button.closest('.drop-down');
+        if (event.key === 'Escape' && list) {
+            // Out of the drop-down onto its item of the menu bar, as on the desktop.
             closeDropDowns();
-            (list ? list.previousElementSibling : button).blur();
-            focusModel(false);
+            list.previousElementSibling.focus();
+        } else if (event.key === 'Escape') {
+            leaveMenu();
+        } else if (event.key === 'Tab' && list) {
+            // Tab leaves the drop-down closed and goes on from its item.
+            closeDropDowns();
+            list.previousElementSibling.focus();
+            return;
         } else if (index >= 0 && (event.key === 'ArrowRight' || event.key === 'ArrowLeft')) {
             tops[(index + (event.key === 'ArrowRight' ? 1 : tops.length - 1)) % tops.length].focus();
         } else if (index >= 0 && event.key === 'ArrowDown' && button.nextElementSibling) {
@@ -635,15 +846,59 @@
         root.dataset.idle = 'yes';
     }
 
-    createQuillfen({ locateFile: (path) => path }).then(async (loaded) => {
-        module = loaded;
+    // The start: the welcome screen as this build shows it in this language,
+    // kept from the last visit, is shown while the module compiles (which a
+    // browser that keeps no compiled module, as WebKit, does at every visit);
+    // it answers once the module has started. The page takes it for nothing
+    // more than a picture: the module's own start replaces it.
+    const startKey = 'quillfen1 start';
+    const startName = () => `${files['quillfen1.wasm']} ${language} ${compact ? 'compact' : 'desktop'}`;
+    function showKeptStart() {
+        try {
+            const kept = JSON.parse(localStorage.getItem(startKey));
+            compact = wantCompact();
+            // ?fresh-start: the module's start alone, for the figures.
+            if (!kept || kept.name !== startName() || testHook || /[?&]fresh-start\b/.test(location.search)) return;
+            root.classList.toggle('compact', compact);
+            translations = new Map(kept.texts);
+            if (translations.size) root.lang = language;
+            for (const [screen, layout] of kept.layouts) layouts.set(screen, layout);
+            state = kept.state;
+            render();
+        } catch (error) {
+            // Nothing kept, or no storage: the module's start alone.
+            state = null;
+        }
+    }
+    function keepStart() {
+        try {
+            localStorage.setItem(startKey, JSON.stringify({ name: startName(), state, layouts: [...layouts],
+                texts: [...translations] }));
+        } catch (error) {
+            // A browser that keeps nothing starts with the module alone.
+        }
+    }
+
+    async function load() {
+        if (!browserCanRun()) return fail('browser');
+        if (typeof createQuillfen !== 'function') return fail('files');
+        // Marks for the figures: where the start-up's time goes.
+        performance.mark('quillfen1 script');
+        try {
+            module = await createQuillfen({ locateFile: (path) => files[path] || path });
+            performance.mark('quillfen1 module');
+        } catch (error) {
+            const blocked = policyBlocked || /Content.Security|CSP|unsafe-eval/i.test(String(error && error.message));
+            return fail(blocked ? 'policy' : 'files', error);
+        }
         const bytes = await catalogue;
-        if (bytes && call('qf_language', 'number', ['array', 'number'],
-            [new Uint8Array(bytes), bytes.byteLength])) {
+        translations = readCatalogue(bytes);
+        if (bytes && call('qf_language', 'number', ['string', 'array', 'number'],
+            [language, new Uint8Array(bytes), bytes.byteLength])) {
             root.lang = language;
             // The page's own texts around the screens.
             document.getElementById('message-ok').textContent = tr('OK');
-            document.getElementById('menubar').ariaLabel = tr('Menu bar');
+            document.getElementById('menubar').setAttribute('aria-label', tr('Menu bar'));
             const ended = document.getElementById('ended');
             ended.firstChild.textContent = `${tr('Quillfen 1 has ended.')} `;
             ended.querySelector('a').textContent = tr('Start it again');
@@ -661,11 +916,65 @@
                 closeMain: () => act(() => bridge.close('MDIForm1')),
             };
         }
-        start();
+        try {
+            compact = wantCompact();
+            root.classList.toggle('compact', compact);
+            layouts.clear();
+            start();
+            performance.mark('quillfen1 welcome');
+            if (!testHook) setTimeout(keepStart);
+        } catch (error) {
+            return fail('fault', error);
+        }
         root.dataset.ready = 'yes';
-    });
+        takeOverWhenSafe();
+    }
 
+    // ------------------------------------------------------------ updates
+
+    // The service worker keeps the site for offline use. A new build, once
+    // the browser has found and kept it whole, takes over at a moment that
+    // loses nothing: with only the welcome screen open (or the program ended)
+    // and no message box, the page loads again in the new build; otherwise it
+    // waits for such a moment, or for the next visit. The page asks for a new
+    // build whenever it is shown again, and every hour while it stays open.
+    let registration = null;
+    let updating = false;
+    function takeOverWhenSafe() {
+        // A page that no worker serves came from the network: it is the new build.
+        const waiting = registration && navigator.serviceWorker.controller && registration.waiting;
+        if (!waiting || updating || busy || dialog.open || !state) return;
+        const safe = !state.running || state.screens.every((screen) => screen.name === 'frmWelcome');
+        if (!safe) return;
+        updating = true;
+        navigator.serviceWorker.addEventListener('controllerchange', () => location.reload(), { once: true });
+        waiting.postMessage('take-over');
+    }
+
+    async function watchForUpdates() {
+        try {
+            registration = await navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' });
+        } catch (error) {
+            return; // the page works on without being kept offline
+        }
+        const installed = (worker) => worker && worker.addEventListener('statechange', () => {
+            if (worker.state === 'installed') takeOverWhenSafe();
+        });
+        registration.addEventListener('updatefound', () => installed(registration.installing));
+        installed(registration.installing);
+        const check = () => registration.update().catch(() => {});
+        document.addEventListener('visibilitychange', () => {
+            if (document.visibilityState === 'visible') check();
+        });
+        setInterval(check, 60 * 60 * 1000);
+        takeOverWhenSafe();
+    }
+
+    if (browserCanRun() && typeof createQuillfen === 'function') showKeptStart();
+    load();
+    // Once the page has loaded, so that the worker's start takes nothing
+    // from the page's own.
     if ('serviceWorker' in navigator && location.protocol.startsWith('http') && !testHook) {
-        window.addEventListener('load', () => navigator.serviceWorker.register('sw.js').catch(() => {}));
+        window.addEventListener('load', watchForUpdates, { once: true });
     }
 })();

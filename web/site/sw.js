@@ -1,35 +1,72 @@
-// Keeps the page working offline: every file of the site is kept at the
-// first visit and served from here afterwards.
+// Keeps the page working offline: the files of one build are kept together
+// when this worker is installed, each only once its content is proven to be
+// that build's, and served from here afterwards. It answers for its own files
+// only, and removes only its own older copies.
 'use strict';
-const cacheName = 'quillfen1-@VERSION@';
-const files = ['./', 'app.js', 'style.css', 'quillfen1.js', 'quillfen1.wasm', 'quillfen1.svg', 'manifest.webmanifest',
-               'icon-192.png', 'icon-512.png', 'apple-touch-icon.png'];
+// Each file of the build with the SHA-256 of its content; './' is the page.
+const files = "@FILES@";
+const scope = self.registration.scope;
+// The caches of this copy of the site (a server may host others, and other
+// web apps, on the same origin): the scope in the name, the build after it.
+const prefix = `quillfen1 ${scope} `;
+const cacheName = `${prefix}@VERSION@`;
+const kept = new Map(Object.entries(files).map(([file, hash]) => [new URL(file, scope).href, hash]));
+const page = new URL('./', scope).href;
 
-// The page has just fetched these files: they are taken from the browser's
-// own cache rather than sent again.
+const hex = (buffer) => [...new Uint8Array(buffer)].map((byte) => byte.toString(16).padStart(2, '0')).join('');
+
+// A file of this build, asked of the server (never taken from the browser's
+// cache without asking it) and, should its content differ from this build's,
+// fetched once more whole; a file that still differs fails the install, and
+// the build kept before stays in use.
+async function fetchChecked(url, hash) {
+    for (const cache of ['no-cache', 'reload']) {
+        const response = await fetch(url, { cache, credentials: 'same-origin' });
+        if (!response.ok) throw new Error(`${url}: ${response.status}`);
+        if (hex(await crypto.subtle.digest('SHA-256', await response.clone().arrayBuffer())) === hash) return response;
+    }
+    throw new Error(`${url} is not the file of this build`);
+}
+
 self.addEventListener('install', (event) => {
-    const requests = files.map((file) => new Request(file, { cache: 'force-cache' }));
-    event.waitUntil(caches.open(cacheName).then((cache) => cache.addAll(requests)).then(() => self.skipWaiting()));
+    event.waitUntil((async () => {
+        const responses = await Promise.all([...kept].map(async ([url, hash]) => [url, await fetchChecked(url, hash)]));
+        const cache = await caches.open(cacheName);
+        try {
+            await Promise.all(responses.map(([url, response]) => cache.put(url, response)));
+        } catch (error) {
+            await caches.delete(cacheName);
+            throw error;
+        }
+    })());
+});
+
+// A page asks for the new build when nothing is lost by it (see the page's
+// script); until then the build in use stays.
+self.addEventListener('message', (event) => {
+    if (event.data === 'take-over') self.skipWaiting();
 });
 
 self.addEventListener('activate', (event) => {
-    event.waitUntil(caches.keys()
-        .then((names) => Promise.all(names.filter((name) => name !== cacheName).map((name) => caches.delete(name))))
-        .then(() => self.clients.claim()));
+    event.waitUntil((async () => {
+        for (const name of await caches.keys()) {
+            if (name.startsWith(prefix) && name !== cacheName) await caches.delete(name);
+        }
+        await self.clients.claim();
+    })());
 });
 
-// Kept files straight from the cache. A new build has a new sw.js (its cache
-// name holds the build's hash), which the browser finds on its own and which
-// keeps the new files in a new cache.
+// The page for the folder and for index.html (whatever their query, such as
+// ?lang=de), and each kept file by its own address; everything else goes to
+// the network untouched.
 self.addEventListener('fetch', (event) => {
-    if (event.request.method !== 'GET') return;
-    event.respondWith(caches.match(event.request, { ignoreSearch: true, cacheName })
-        .then((kept) => kept || fetch(event.request).then((response) => {
-            // The one catalogue of the student's language is kept once fetched.
-            if (response.ok && new URL(event.request.url).pathname.includes('/locale/')) {
-                const copy = response.clone();
-                caches.open(cacheName).then((cache) => cache.put(event.request, copy));
-            }
-            return response;
-        })));
+    const request = event.request;
+    if (request.method !== 'GET') return;
+    const url = new URL(request.url);
+    url.search = '';
+    url.hash = '';
+    let key = url.href;
+    if (key === `${page}index.html`) key = page;
+    if (!kept.has(key)) return;
+    event.respondWith(caches.open(cacheName).then((cache) => cache.match(key)).then((found) => found || fetch(request)));
 });
