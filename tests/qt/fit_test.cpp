@@ -186,6 +186,18 @@ void MeasureCompact(const std::vector<FormView*>& views, Measures& found) {
 
 // Every control with a text on every screen, in the language in use; then,
 // under "compact/", the same in the compact layouts.
+// Every control with a text on a screen, under PREFIX and the screen's name.
+void MeasureForm(const FormView* view, const std::string& prefix, Measures& found) {
+    const quillfen::Form* form = view->Model();
+    for (const quillfen::Control& control : form->Controls()) {
+        if (control.text.empty()) continue;
+        auto* widget = view->findChild<QWidget*>(QString::fromStdString(control.name));
+        if (!widget) continue;
+        found[QString::fromStdString(prefix + form->Name() + "/" + control.name)] =
+            Measure(widget, QString::fromStdString(control.text));
+    }
+}
+
 Measures MeasureScreens() {
     Measures found;
     for (const auto& opening : kOpenings) {
@@ -197,17 +209,7 @@ Measures MeasureScreens() {
         }
         SaveScreenshot(app);
         const QList<FormView*> views = app.View().findChildren<FormView*>();
-        for (FormView* view : views) {
-            const quillfen::Form* form = view->Model();
-            for (const quillfen::Control& control : form->Controls()) {
-                if (control.text.empty()) continue;
-                auto* widget = view->findChild<QWidget*>(QString::fromStdString(control.name));
-                if (!widget) continue;
-                const QString text = QString::fromStdString(control.text);
-                found[QString::fromStdString(form->Name() + "/" + control.name)] =
-                    Measure(widget, text);
-            }
-        }
+        for (FormView* view : views) MeasureForm(view, "", found);
         MeasureCompact({views.begin(), views.end()}, found);
     }
     return found;
@@ -246,13 +248,7 @@ Measures MeasureFractions() {
             QTest::keyClicks(view->findChild<QLineEdit*>(field), step.number);
         view->findChild<QPushButton*>("cmdDo")->click();
         QCoreApplication::processEvents();
-        const quillfen::Form* form = view->Model();
-        for (const quillfen::Control& control : form->Controls()) {
-            auto* label = view->findChild<QLabel*>(QString::fromStdString(control.name));
-            if (!label || control.text.empty() || !label->isVisibleTo(view)) continue;
-            found[QString::fromStdString("fractional/" + form->Name() + "/" + control.name)] =
-                Measure(label, QString::fromStdString(control.text));
-        }
+        MeasureForm(view, "fractional/", found);
         SaveScreenshot(app, "-fractional");
     }
     return found;

@@ -64,8 +64,10 @@ function serve(folder, options = {}) {
         let file = decodeURIComponent(asked.pathname);
         if (file.endsWith('/')) file += 'index.html';
         const full = path.join(folder, path.normalize(file));
-        const status = answer(path.relative(folder, full).split(path.sep).join('/'));
-        if (status || !full.startsWith(folder) || !fs.existsSync(full) || fs.statSync(full).isDirectory()) {
+        const relative = path.relative(folder, full).split(path.sep).join('/');
+        const status = answer(relative);
+        const stat = full.startsWith(folder) && fs.statSync(full, { throwIfNoEntry: false });
+        if (status || !stat || stat.isDirectory()) {
             response.writeHead(status || 404).end();
             return;
         }
@@ -80,13 +82,11 @@ function serve(folder, options = {}) {
         const sent = { 'Content-Type': hosting.types[extension] || 'application/octet-stream' };
         // Validators, as nginx gives them, so that a browser asking again
         // about a file it holds gets 304 Not Modified when it is unchanged.
-        const stat = fs.statSync(full);
         if (!injected) {
             sent['Last-Modified'] = stat.mtime.toUTCString();
             sent.ETag = `"${Math.floor(stat.mtimeMs / 1000).toString(16)}-${stat.size.toString(16)}"`;
         }
         if (headers !== 'plain') {
-            const relative = path.relative(folder, full).split(path.sep).join('/');
             const rule = Object.keys(hosting.cache).find((prefix) => relative.startsWith(prefix));
             sent['Cache-Control'] = hosting.cache[rule];
             if (policy) sent['Content-Security-Policy'] = `${policy}; report-uri /__policy-report`;
@@ -327,6 +327,7 @@ class WebKitTab {
     close() {}
 }
 
+// A port of 127.0.0.1 that nothing listens on.
 const freePort = () => new Promise((resolve) => {
     const probe = net.createServer().listen(0, '127.0.0.1', () => {
         const { port } = probe.address();
@@ -452,6 +453,10 @@ async function waitFor(tab, fn, arg, timeout = 5000, what = 'the page') {
     }
 }
 
+// Waits until the page has started: its module loaded and its first screen shown.
+const ready = (tab, what = 'the page') =>
+    waitFor(tab, () => document.documentElement.dataset.ready === 'yes', null, 20000, what);
+
 // Presses a command of the menu bar as a student does, opening its drop-down
 // first when it sits in a closed one; an error text when there is no such command.
 async function clickMenu(tab, name) {
@@ -521,4 +526,6 @@ async function visit(tab, [name, commands, button]) {
     }
 }
 
-module.exports = { root, site, engines, screens, serve, launch, open, waitFor, visit, clickMenu, browserOption };
+module.exports = {
+    root, site, engines, screens, hosting, serve, freePort, launch, open, waitFor, ready, visit, clickMenu, browserOption,
+};

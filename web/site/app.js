@@ -91,8 +91,8 @@
         document.getElementById('main').hidden = true;
         document.getElementById('ended').hidden = true;
         const shown = document.getElementById('failed');
-        document.getElementById('failed-title').textContent = tr('Quillfen 1 could not start.');
-        if (reason === 'fault') document.getElementById('failed-title').textContent = tr('Quillfen 1 has stopped.');
+        document.getElementById('failed-title').textContent =
+            reason === 'fault' ? tr('Quillfen 1 has stopped.') : tr('Quillfen 1 could not start.');
         document.getElementById('failed-why').textContent = failures[reason]();
         document.getElementById('failed-browsers').textContent =
             tr('It runs in Chrome and Edge 95 or later, Firefox 100 or later, and Safari 15.4 or later, on iPads and iPhones too.');
@@ -105,7 +105,7 @@
     }
 
     // WebAssembly with exceptions (the models throw and catch), and the
-    // dialog element of the message boxes: found before the module loads.
+    // dialog element of the message boxes: found once, before the module loads.
     function browserCanRun() {
         if (typeof WebAssembly !== 'object' || typeof WebAssembly.validate !== 'function') return false;
         // A module of one function with a try block and an exception tag.
@@ -288,10 +288,14 @@
     }
     function nameClose(close, caption) {
         const name = tr('Close {1}').replace('{1}', caption);
-        if (close.getAttribute('aria-label') !== name) {
-            close.setAttribute('aria-label', name);
-            close.title = name;
-        }
+        setAttribute(close, 'aria-label', name);
+        setAttribute(close, 'title', name);
+    }
+
+    // An attribute set only when it changes, so that a screen reader hears
+    // of no change that is none.
+    function setAttribute(element, name, value) {
+        if (element.getAttribute(name) !== value) element.setAttribute(name, value);
     }
 
     // The menu bar of the active screen in place of the main one.
@@ -556,7 +560,7 @@
     function syncWindow(view, screen) {
         view.screen = screen;
         view.caption.textContent = screen.caption;
-        if (view.element.getAttribute('aria-label') !== screen.caption) view.element.setAttribute('aria-label', screen.caption);
+        setAttribute(view.element, 'aria-label', screen.caption);
         const close = view.element.querySelector('.titlebar > .close');
         if (close) nameClose(close, screen.caption);
         view.element.dataset.focus = screen.focus;
@@ -591,9 +595,7 @@
             // What a screen reader calls a control the student works: the
             // model's name for it, as on the desktop.
             const named = input || (control.kind === 'button' || control.kind === 'link' ? element : null);
-            if (named && named.getAttribute('aria-label') !== control.spokenName) {
-                named.setAttribute('aria-label', control.spokenName);
-            }
+            if (named) setAttribute(named, 'aria-label', control.spokenName);
             if (control.visible && !('unplaced' in element.dataset)) delete element.dataset.hidden;
             else element.dataset.hidden = '';
             const disabledTarget = input || element;
@@ -671,13 +673,18 @@
         keepReachable(view);
     }
 
+    // The layouts for the page's width and pointer, desktop or compact.
+    function chooseLayouts() {
+        compact = wantCompact();
+        root.classList.toggle('compact', compact);
+        layouts.clear();
+    }
+
     // Every window made anew in the layouts of the new width: what the
     // student did is in the models, and is shown again as it was.
     function relayout() {
         if (!module) return;
-        compact = wantCompact();
-        root.classList.toggle('compact', compact);
-        layouts.clear();
+        chooseLayouts();
         for (const view of views.values()) view.element.remove();
         views.clear();
         if (state && state.running) render();
@@ -853,13 +860,14 @@
     // more than a picture: the module's own start replaces it.
     const startKey = 'quillfen1 start';
     const startName = () => `${files['quillfen1.wasm']} ${language} ${compact ? 'compact' : 'desktop'}`;
+    let keptName = ''; // of the start shown, when one was
     function showKeptStart() {
         try {
             const kept = JSON.parse(localStorage.getItem(startKey));
-            compact = wantCompact();
+            chooseLayouts();
             // ?fresh-start: the module's start alone, for the figures.
             if (!kept || kept.name !== startName() || testHook || /[?&]fresh-start\b/.test(location.search)) return;
-            root.classList.toggle('compact', compact);
+            keptName = kept.name;
             translations = new Map(kept.texts);
             if (translations.size) root.lang = language;
             for (const [screen, layout] of kept.layouts) layouts.set(screen, layout);
@@ -880,7 +888,7 @@
     }
 
     async function load() {
-        if (!browserCanRun()) return fail('browser');
+        if (!canRun) return fail('browser');
         if (typeof createQuillfen !== 'function') return fail('files');
         // Marks for the figures: where the start-up's time goes.
         performance.mark('quillfen1 script');
@@ -917,12 +925,12 @@
             };
         }
         try {
-            compact = wantCompact();
-            root.classList.toggle('compact', compact);
-            layouts.clear();
+            chooseLayouts();
             start();
             performance.mark('quillfen1 welcome');
-            if (!testHook) setTimeout(keepStart);
+            // Kept once for the next visits; the same build, language and
+            // layouts start the same.
+            if (!testHook && startName() !== keptName) setTimeout(keepStart);
         } catch (error) {
             return fail('fault', error);
         }
@@ -970,7 +978,8 @@
         takeOverWhenSafe();
     }
 
-    if (browserCanRun() && typeof createQuillfen === 'function') showKeptStart();
+    const canRun = browserCanRun();
+    if (canRun && typeof createQuillfen === 'function') showKeptStart();
     load();
     // Once the page has loaded, so that the worker's start takes nothing
     // from the page's own.
