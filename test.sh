@@ -30,7 +30,12 @@ echo "== translations"
 tests/i18n/check_catalogues.py
 
 echo "== build"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLFEN_WERROR=ON >/dev/null
+# First as ./run.sh builds, from nothing of what the program reads at run
+# time: it must then answer in German.
+rm -rf build/share
+scripts/build-program.sh build -DQUILLFEN_WERROR=ON
+help=$(build/bin/quillfen1 --lang de --help 2>&1)
+[[ $help == Aufruf:* ]] || { echo "./run.sh's build answers --lang de with: $help" >&2; exit 1; }
 cmake --build build --parallel "$jobs"
 
 echo "== sanitizer build"

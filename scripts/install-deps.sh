@@ -31,8 +31,11 @@ default_packages=(
     # tools, and the three engines they drive (npm: see scripts/web-check.sh):
     # Chromium, Firefox ESR, and WebKitGTK's WebDriver with its MiniBrowser;
     # librsvg2-bin draws the app's icons (imagemagick above packs them).
-    emscripten nodejs chromium firefox-esr webkit2gtk-driver librsvg2-bin
+    # locales: the German locale WebKitGTK takes its language from, compiled by
+    # the page check into a folder of its own.
+    emscripten nodejs chromium firefox-esr webkit2gtk-driver librsvg2-bin locales
     nginx                     # the site served with its shipped nginx rules
+    poppler-utils             # reading the PDF of a test's result (pdftotext, pdfinfo)
 )
 if [ $# -gt 0 ]; then packages=("$@"); else packages=("${default_packages[@]}"); fi
 

@@ -14,7 +14,7 @@ trap 'rm -rf "$scratch"' EXIT
 
 echo "== desktop"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build --parallel "$(nproc)" --target quillfen1 quillfen1-wayland-driver
+cmake --build build --parallel "$(nproc)" --target program quillfen1-wayland-driver
 SMOKE_SHOT=$scratch/desktop.png \
     tests/smoke/wayland_smoke.sh build/bin/quillfen1 build/bin/quillfen1-wayland-driver
 

@@ -11,7 +11,10 @@
 # checks; then a phone held upright, by touch.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh emscripten chromium firefox-esr webkit2gtk-driver xvfb xauth nodejs librsvg2-bin imagemagick nginx
+# locales: the German locale WebKitGTK takes its language from, compiled by
+# the page check into a folder of its own.
+scripts/install-deps.sh emscripten chromium firefox-esr webkit2gtk-driver xvfb xauth nodejs librsvg2-bin imagemagick nginx \
+    locales
 # Debian's nodejs comes without npm; other builds of node bring their own.
 command -v npm >/dev/null || scripts/install-deps.sh npm
 export NODE_PATH=/usr/share/nodejs PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 PUPPETEER_SKIP_DOWNLOAD=1 SE_OFFLINE=true

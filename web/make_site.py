@@ -13,7 +13,8 @@ SHA-256 of every file it keeps, and keeps none whose content differs.
 The hosting configuration is written beside the files (.htaccess and
 web.config, read by Apache and IIS in the site's folder) and into HOSTING
 (nginx.conf). With --single, HTML is the whole page in one file that opens
-from disk, with MODULE (the module that carries its own WebAssembly).
+from disk, with MODULE (the module that carries its own WebAssembly) and
+every catalogue inside it.
 """
 import base64
 import hashlib
@@ -115,8 +116,25 @@ def make_site(stage, site, hosting):
     return names
 
 
+def carried_catalogues(stage):
+    """Each catalogue of the stage as a data block the page reads itself: a
+    browser fetches nothing for a page opened from disk. The block holds the
+    .mo file as base64 text, which the page decodes only for the student's
+    language; a data block is not run, so the others cost it no more than
+    their bytes."""
+    blocks = []
+    for name in staged_files(stage):
+        found = re.match(r"^locale/([a-z]{2}(_[A-Z]{2})?)\.mo$", name)
+        if found:
+            data = base64.b64encode(read(os.path.join(stage, name))).decode()
+            blocks.append(f'<script type="application/octet-stream" data-catalogue="{found[1]}">{data}</script>\n')
+    assert blocks, "the stage holds no catalogue"
+    return "".join(blocks)
+
+
 def make_single(stage, module, target):
-    """The whole page in one file: style, scripts, the module and the icon inside it."""
+    """The whole page in one file: style, scripts, the module, the icon and
+    every catalogue inside it."""
     text = lambda name: read(os.path.join(stage, name)).decode("utf-8")
     page = text("index.html")
     icon = "data:image/svg+xml;base64," + base64.b64encode(read(os.path.join(stage, "quillfen1.svg"))).decode()
@@ -125,8 +143,6 @@ def make_single(stage, module, target):
         assert "</script" not in body.lower()
         return "<script>" + body + "</script>"
 
-    # From disk the catalogues are where the site keeps them, under their own names.
-    catalogues = {name: name for name in staged_files(stage) if name.endswith(".mo")}
     replacements = [
         ('<link rel="stylesheet" href="style.css">', "<style>" + text("style.css") + "</style>"),
         ('<link rel="preload" href="quillfen1.wasm" as="fetch" type="application/wasm" crossorigin>\n', ""),
@@ -136,7 +152,12 @@ def make_single(stage, module, target):
         ('href="quillfen1.svg"', f'href="{icon}"'),
         ('<script src="quillfen1.js"></script>',
          script(f'window.quillfenIcon = "{icon}";') + script(read(module).decode("utf-8"))),
-        ('<script src="app.js"></script>', script(page_script(text("app.js"), catalogues))),
+        # The catalogues before the page's script, which looks for them as it starts.
+        # The module's name for the kept start is its build's, so that a newer
+        # copy of the file never shows an older one's welcome screen.
+        ('<script src="app.js"></script>',
+         carried_catalogues(stage) + script(page_script(
+             text("app.js"), {"quillfen1.wasm": "single-" + digest(read(module))[:16]}))),
     ]
     for old, new in replacements:
         assert old in page, f"index.html has no {old!r}"

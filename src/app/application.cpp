@@ -8,7 +8,10 @@
 
 namespace quillfen::qt {
 
-Application::Application() {
+Application::Application() : Application(LoadSettings(SettingsFilePath()), std::nullopt) {}
+
+Application::Application(InstallationSettings settings, const std::optional<Lesson>& lesson)
+    : program_(host_, std::move(settings)) {
     QApplication::setApplicationName(kAppTitle);
     QApplication::setApplicationVersion(
         QString("%1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision));
@@ -22,6 +25,7 @@ Application::Application() {
         view_->setGeometry(screen->availableGeometry());
     view_->showMaximized();
     program_.Window().StartUp();
+    if (lesson) program_.StartLesson(*lesson);
     view_->SyncAll();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "program/program.h"
 #include "shell/qt/main_window_view.h"
@@ -12,13 +13,16 @@ namespace quillfen::qt {
 // up and shown maximised. Needs a QApplication.
 class Application {
 public:
+    // As installed: the settings file read here, and no lesson.
     Application();
+    // With the installation settings read, and the lesson to start, if any.
+    Application(InstallationSettings settings, const std::optional<Lesson>& lesson);
     MainWindowView& View() { return *view_; }
     Program& Model() { return program_; }
 
 private:
     QtHost host_;
-    Program program_{host_};
+    Program program_;
     std::unique_ptr<MainWindowView> view_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "i18n/language.h"
@@ -35,6 +36,15 @@ constexpr std::array<std::string_view, 6> kQtFlags = {"-reverse", "-widgetcount"
 // These also come as -style=NAME.
 constexpr std::array<std::string_view, 3> kQtJoinedValue = {
     "-style=", "-stylesheet=", "-qmljsdebugger="};
+
+// A lesson's option that takes a value, as --type N or --type=N: its name.
+std::optional<std::string_view> LessonOption(std::string_view argument) {
+    for (std::string_view name : {"type", "range", "test", "pass"}) {
+        const std::string option = "--" + std::string(name);
+        if (argument == option || argument.starts_with(option + "=")) return name;
+    }
+    return std::nullopt;
+}
 
 template <std::size_t N>
 bool Contains(const std::array<std::string_view, N>& list, std::string_view word) {
@@ -71,6 +81,23 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             line.language = *language;
             continue;
         }
+        if (argument == "--check-settings") {
+            line.action = CommandLine::Action::CheckSettings;
+            continue;
+        }
+        if (argument == "--lock") {
+            line.lessonValues.push_back({"lock", "1"});
+            continue;
+        }
+        if (const auto option = LessonOption(argument)) {
+            const bool joined = argument.find('=') != std::string::npos;
+            if (!joined && i + 1 == arguments.size())
+                return fail(TrFill("option '{1}' needs a value", {argument}));
+            const std::string value =
+                joined ? argument.substr(argument.find('=') + 1) : arguments[++i];
+            line.lessonValues.push_back({std::string(*option), value});
+            continue;
+        }
         if (argument.size() < 2 || argument[0] != '-')
             return fail(TrFill("unexpected argument '{1}'", {argument}));
         // Qt reads --platform as -platform.
@@ -88,6 +115,14 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         ++i;
         if (word == "-platform") line.platform = arguments[i];
     }
+    const LessonReading reading = ReadLesson(line.lessonValues);
+    if (!reading.problems.empty()) {
+        const ValueProblem& problem = reading.problems.front();
+        const std::string given =
+            problem.name == "lock" ? "--lock" : "--" + problem.name + " " + problem.value;
+        return fail(given + ": " + problem.why);
+    }
+    line.lesson = reading.lesson;
     return line;
 }
 
@@ -109,7 +144,15 @@ std::string HelpText(const std::string& program) {
            OptionLine("-v, --version", TrMark("show the version and exit")) +
            OptionLine("--lang CODE",
                       TrMark("the language: de, es, fr, it, nl, pl, pt, uk, or en for English")) +
-           "\n" + Tr("Qt's own options are taken as well, among them:") + "\n" +
+           OptionLine("--check-settings",
+                      TrMark("show the settings, where each came from, and exit")) +
+           "\n" + Tr("A lesson, opened ready:") + "\n" +
+           OptionLine("--type N", TrMark("the practice screen: 1, 2, 3 or 4")) +
+           OptionLine("--range N", TrMark("the number range: 10, 20, 50 or 100")) +
+           OptionLine("--test N", TrMark("a test of N problems, 1 to 100")) +
+           OptionLine("--pass N", TrMark("the pass mark of the test, in percent")) +
+           OptionLine("--lock", TrMark("offer no other practice screen")) + "\n" +
+           Tr("Qt's own options are taken as well, among them:") + "\n" +
            OptionLine("-platform NAME",
                       TrMark("the window system: xcb (X11), wayland, offscreen, vnc")) +
            OptionLine("-style NAME", TrMark("the widget style, e.g. Fusion")) +

@@ -6,6 +6,7 @@
 #include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,11 @@
 #include "app/command_line.h"
 #include "app/display_problem.h"
 #include "app/language_choice.h"
+#include "help/settings.h"
+#include "lesson/settings_sources.h"
+#ifdef _WIN32
+#include "help/windows_registry.h"
+#endif
 #include "i18n/language.h"
 #include "i18n/translate.h"
 
@@ -57,6 +63,28 @@ void StartUpMessages(QtMsgType type, const QMessageLogContext&, const QString& m
     std::_Exit(1);
 }
 
+// What each source of settings gave, highest precedence first. The command
+// line's values were checked as it was read; its lesson is handed on whole.
+std::vector<quillfen::SourceValues> SettingsSources(const quillfen::CommandLine& line,
+                                                    const std::string& settingsPath,
+                                                    const std::string& settingsText) {
+    std::vector<quillfen::SourceValues> sources;
+    quillfen::SourceValues given{quillfen::SettingSource::CommandLine, {}, {}};
+    if (!line.language.empty()) given.values.push_back({"lang", line.language});
+    if (line.lesson)
+        for (const quillfen::NamedValue& value : line.lessonValues) given.values.push_back(value);
+    sources.push_back(given);
+#ifdef _WIN32
+    quillfen::WindowsRegistry registry;
+    sources.push_back({quillfen::SettingSource::Policy,
+                       std::string("HKEY_LOCAL_MACHINE\\") + quillfen::kPolicyKey,
+                       quillfen::PolicyValues(registry)});
+#endif
+    sources.push_back(
+        {quillfen::SettingSource::File, settingsPath, quillfen::SettingsFileValues(settingsText)});
+    return sources;
+}
+
 }  // namespace
 
 namespace quillfen::qt {
@@ -64,10 +92,27 @@ namespace quillfen::qt {
 int RunProgram(int argc, char** argv, const std::function<void(Application&)>& started) {
     if (argc > 0 && argv[0] && *argv[0]) program_name = argv[0];
     const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
-    // The language comes first, so that the command line answers in it too.
-    const quillfen::LanguageChoice language = quillfen::ChooseLanguage(
-        quillfen::ParseCommandLine(arguments).language, quillfen::DesktopLanguage());
-    quillfen::UseLanguage(language.language, quillfen::ProgramPrefix(argv[0]));
+    // The settings come first, the language among them, so that the command
+    // line answers in it too: the command line, the policy key (Windows), the
+    // installation settings file, then the desktop.
+    const quillfen::CommandLine asked = quillfen::ParseCommandLine(arguments);
+    const std::string settingsPath = quillfen::SettingsFilePath();
+    const std::string settingsText = quillfen::ReadSettingsText(settingsPath);
+    const std::vector<quillfen::SourceValues> sources =
+        SettingsSources(asked, settingsPath, settingsText);
+    const std::string desktop = quillfen::DesktopLanguage();
+    const quillfen::SettingsInForce settings = quillfen::ResolveSettings(sources, desktop);
+    const quillfen::LanguageChoice language =
+        quillfen::ChooseLanguage(asked.language, settings.language);
+    const std::string prefix = quillfen::ProgramPrefix(argv[0]);
+    // A shipped language whose catalogue is not where it should be is said
+    // once, in English, since no catalogue is then in force.
+    if (!quillfen::UseLanguage(language.language, prefix))
+        std::fprintf(stderr,
+                     "%s: no catalogue for '%s' could be read from %s; the texts are shown in "
+                     "English\n",
+                     program_name, language.language.c_str(),
+                     quillfen::CatalogueFile(prefix, language.language).c_str());
     const quillfen::CommandLine line = quillfen::ParseCommandLine(arguments);
     if (!language.note.empty() && line.action != quillfen::CommandLine::Action::Error)
         std::fprintf(stderr, "%s: %s\n", program_name, language.note.c_str());
@@ -78,6 +123,9 @@ int RunProgram(int argc, char** argv, const std::function<void(Application&)>& s
         case quillfen::CommandLine::Action::Version:
             std::fputs(quillfen::VersionText().c_str(), stdout);
             return 0;
+        case quillfen::CommandLine::Action::CheckSettings:
+            std::fputs(quillfen::SettingsReport(sources, settings).c_str(), stdout);
+            return settings.AllWell() ? 0 : 2;
         case quillfen::CommandLine::Action::Error:
             std::fprintf(
                 stderr, "%s\n",
@@ -98,7 +146,9 @@ int RunProgram(int argc, char** argv, const std::function<void(Application&)>& s
     QTranslator qt_texts;
     if (qt_texts.load(QLocale(), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qt_texts);
-    Application program;
+    std::optional<quillfen::Lesson> lesson = settings.lesson;
+    if (lesson) lesson->language = quillfen::LanguageInUse();
+    Application program(quillfen::ParseSettings(settingsText), lesson);
     if (started) started(program);
     return QApplication::exec();
 }

@@ -6,7 +6,7 @@
 
 namespace quillfen {
 
-std::string SystemClock::TimeOfDay() const {
+std::tm LocalTimeNow() {
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm local{};
 #ifdef _WIN32
@@ -14,6 +14,11 @@ std::string SystemClock::TimeOfDay() const {
 #else
     localtime_r(&now, &local);
 #endif
+    return local;
+}
+
+std::string SystemClock::TimeOfDay() const {
+    const std::tm local = LocalTimeNow();
     char text[16];
     std::snprintf(text, sizeof text, "%02d:%02d:%02d", local.tm_hour, local.tm_min, local.tm_sec);
     return text;

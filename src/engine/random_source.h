@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 #include <deque>
 #include <random>
 #include <string>
@@ -16,6 +17,9 @@ public:
 };
 
 // The time of day as eight characters, "HH:MM:SS" on a 24-hour clock.
+// The local date and time now.
+std::tm LocalTimeNow();
+
 class Clock {
 public:
     virtual ~Clock() = default;

@@ -47,14 +47,29 @@ std::string SettingsFilePath() {
 #endif
 }
 
-InstallationSettings ParseSettings(const std::string& text) {
-    InstallationSettings settings;
+std::vector<std::pair<std::string, std::string>> SettingsLines(const std::string& text) {
     // A byte-order mark some editors put first is not part of the first key.
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     const std::string content =
         std::string_view(text).substr(0, kByteOrderMark.size()) == kByteOrderMark
             ? text.substr(kByteOrderMark.size())
             : text;
+    std::vector<std::pair<std::string, std::string>> lines;
+    std::istringstream in(content);
+    std::string line;
+    while (std::getline(in, line)) {
+        const std::string trimmed = Trim(line);
+        if (trimmed.empty() || trimmed.front() == '#') continue;
+        const auto equals = trimmed.find('=');
+        if (equals == std::string::npos) continue;
+        lines.emplace_back(Trim(trimmed.substr(0, equals)),
+                           Plain(Trim(trimmed.substr(equals + 1))));
+    }
+    return lines;
+}
+
+InstallationSettings ParseSettings(const std::string& text) {
+    InstallationSettings settings;
     const std::map<std::string, std::string InstallationSettings::*> keys = {
         {"web_page", &InstallationSettings::webPage},
         {"home_page", &InstallationSettings::homePage},
@@ -65,16 +80,9 @@ InstallationSettings ParseSettings(const std::string& text) {
         {"disclaimer", &InstallationSettings::disclaimer},
         {"sysinfo_path", &InstallationSettings::sysInfoPath},
     };
-    std::istringstream in(content);
-    std::string line;
-    while (std::getline(in, line)) {
-        const std::string trimmed = Trim(line);
-        if (trimmed.empty() || trimmed.front() == '#') continue;
-        const auto equals = trimmed.find('=');
-        if (equals == std::string::npos) continue;
-        const auto key = keys.find(Trim(trimmed.substr(0, equals)));
-        if (key == keys.end()) continue;
-        settings.*(key->second) = Plain(Trim(trimmed.substr(equals + 1)));
+    for (const auto& [key, value] : SettingsLines(text)) {
+        const auto field = keys.find(key);
+        if (field != keys.end()) settings.*(field->second) = value;
     }
     return settings;
 }
@@ -133,7 +141,7 @@ FileRead ReadBounded(const std::string& path, size_t limit, std::string& content
 
 }  // namespace
 
-InstallationSettings LoadSettings(const std::string& path) {
+std::string ReadSettingsText(const std::string& path) {
     std::string content;
     switch (ReadBounded(path, kLargestRead + 1, content)) {
         case FileRead::Missing: return {};
@@ -149,7 +157,11 @@ InstallationSettings LoadSettings(const std::string& path) {
         content.resize(lastEnd == std::string::npos ? 0 : lastEnd + 1);
         Note(path, "is larger than 64 KiB; only the settings in its first 64 KiB are used");
     }
-    return ParseSettings(content);
+    return content;
+}
+
+InstallationSettings LoadSettings(const std::string& path) {
+    return ParseSettings(ReadSettingsText(path));
 }
 
 }  // namespace quillfen

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace quillfen {
 
@@ -35,5 +37,12 @@ std::string SettingsFilePath();
 // not understood, leaves the defaults in place; reading never fails or waits.
 InstallationSettings LoadSettings(const std::string& path);
 InstallationSettings ParseSettings(const std::string& content);
+
+// The same reading in two steps: the file's text as LoadSettings takes it
+// (what it reads of a regular file, saying on standard error what it passed
+// over), and its "key = value" lines in order, trimmed, with control
+// characters dropped from the values.
+std::string ReadSettingsText(const std::string& path);
+std::vector<std::pair<std::string, std::string>> SettingsLines(const std::string& content);
 
 }  // namespace quillfen

@@ -3,6 +3,7 @@
 #include "engine/drill.h"
 #include "engine/number_text.h"
 #include "i18n/translate.h"
+#include "lesson/lesson_run.h"
 #include "practice/spoken_equation.h"
 #include "shell/app_info.h"
 #include "shell/host.h"
@@ -117,18 +118,22 @@ std::optional<double> PracticeScreen::DivideCoefficientAndRight(const Coefficien
     return snapped;
 }
 
-std::string PracticeScreen::SpokenEquation() const {
+EquationDisplay PracticeScreen::Display() const {
     auto shown = [this](const char* name) {
         const Control* control = Find(name);
         return control ? control->text : std::string();
     };
     // Label17 and Label18 are the fraction on the screens that have one; on
     // the Type 1 screen the bar, the panel, is empty.
-    return quillfen::SpokenEquation({.coefficient = shown("Label19"),
-                                     .denominator = shown("Label17"),
-                                     .bar = shown("Label18"),
-                                     .constant = shown("Label4"),
-                                     .right = shown("Label5")});
+    return {.coefficient = shown("Label19"),
+            .denominator = shown("Label17"),
+            .bar = shown("Label18"),
+            .constant = shown("Label4"),
+            .right = shown("Label5")};
+}
+
+std::string PracticeScreen::SpokenEquation() const {
+    return quillfen::SpokenEquation(Display());
 }
 
 std::string PracticeScreen::SpokenScore() const {
@@ -154,6 +159,17 @@ void PracticeScreen::Load() {
     SetButtons(false, false, false, true);
     ShowScorePanel(false);
     SetFocus("cmdNextProblem");
+    if (LessonRun* lesson = services_.lesson) {
+        // A lesson's range holds for every problem: its option alone is offered.
+        const int rangeMax = lesson->TheLesson().rangeMax;
+        for (const RangeOption& range : kRangeOptions) {
+            SetChecked(range.name, range.rangeMax == rangeMax);
+            SetEnabled(range.name, range.rangeMax == rangeMax);
+        }
+        services_.drill.State().RangeMax = rangeMax;
+        // The lesson's own screen opens ready for its test.
+        if (lesson->TheLesson().HasTest() && Name() == LessonScreen(lesson->TheLesson())) TestMe();
+    }
 }
 
 void PracticeScreen::MenuCommand(std::string_view name) {
@@ -161,6 +177,7 @@ void PracticeScreen::MenuCommand(std::string_view name) {
         services_.flow.Open(traits_.helpScreen);
     } else if (name == "mnuExit") {
         services_.drill.ResetScore();
+        if (services_.lesson) services_.lesson->NewTest();
         services_.flow.Close(Name());
         if (traits_.exitOpensWelcome) services_.flow.Open(kWelcome);
     }
@@ -209,6 +226,7 @@ void PracticeScreen::NextProblem() {
     SetButtons(true, false, false, false);
     ClearOperations();
     SetFocus("Text4");
+    if (services_.lesson) services_.lesson->Drawn(WrittenEquation(Display()));
     Say(TrFill(spoken::kNewProblem, {SpokenEquation()}));
 }
 
@@ -254,6 +272,11 @@ void PracticeScreen::UnDo() {
 }
 
 void PracticeScreen::CheckAnswer() {
+    LessonRun* lesson = services_.lesson;
+    if (lesson && lesson->TestOver()) {
+        Message(Tr(messages::kTestIsOver));
+        return;
+    }
     const double expected = ExpectedAnswer();
     SetText("Label16", "X = " + NumberToText(expected));
     ShowAnswer(true);
@@ -279,11 +302,21 @@ void PracticeScreen::CheckAnswer() {
     ShowAnswer(false);
     ClearOperations();
     if (At(traits_.scoreHeading).visible) sentence += ". " + SpokenScore();
+    if (lesson && lesson->Checked(right, "X = " + NumberToPlainText(expected), state)) {
+        // The end of a lesson's test: said, and its result shown.
+        const std::string end = TrFill(messages::kTestEnded, {std::to_string(state.RightCount),
+                                                              std::to_string(state.TotalCount),
+                                                              std::to_string(state.PercentRight)});
+        Message(end);
+        sentence += ". " + end;
+        services_.host.ShowResult(DocumentOf(*lesson->Result()));
+    }
     Say(sentence);
 }
 
 void PracticeScreen::StartOver() {
     services_.drill.ResetScore();
+    if (services_.lesson) services_.lesson->NewTest();
     SetText("Label4", "");
     SetText("Label5", "0");
     SetScoreValues("0", "0", "0", "0");
@@ -298,6 +331,7 @@ void PracticeScreen::StartOver() {
 
 void PracticeScreen::TestMe() {
     services_.drill.ResetScore();
+    if (services_.lesson) services_.lesson->NewTest();
     SetScoreValues("", "", "", "");
     SetText("Label4", "");
     EmptyStudentFields();

@@ -7,6 +7,7 @@
 
 #include "i18n/translate.h"
 #include "practice/coefficient_display.h"
+#include "practice/spoken_equation.h"
 #include "shell/form.h"
 #include "shell/services.h"
 
@@ -44,6 +45,10 @@ inline constexpr const char* kCorrect = TrMark("          Correct Answer        
 inline constexpr const char* kWrong = TrMark("     Sorry , wrong answer     ");
 inline constexpr const char* kTooLarge =
     TrMark("The result would be too large to work with. Try a smaller number.");
+// TRANSLATORS: the end of a lesson's test: {1} right of {2}, {3} the percentage.
+inline constexpr const char* kTestEnded = TrMark("The test is over: {1} of {2} right, {3}%.");
+inline constexpr const char* kTestIsOver =
+    TrMark("This test is over. Test Me or Start Over begins a new one.");
 }  // namespace messages
 
 // What a screen reader hears besides the message boxes.
@@ -72,6 +77,8 @@ public:
     std::string SpokenScore() const;
 
 protected:
+    // The equation display's texts as shown now.
+    EquationDisplay Display() const;
     // Draws a problem and shows it, fixing the expected answer.
     virtual void DrawProblem() = 0;
     // Applies the operation to both sides with the number in Text4. Returns

@@ -23,13 +23,15 @@ std::string Leading(const std::string& text) {
 
 }  // namespace
 
-std::string SpokenEquation(const EquationDisplay& display) {
+namespace {
+
+// The equation with its left-hand fraction X over d written as `fraction`
+// makes it of X and d.
+template <typename Fraction>
+std::string Equation(const EquationDisplay& display, Fraction fraction) {
     std::string left = Leading(display.coefficient) + "X";
     const std::string denominator = Leading(display.denominator);
-    if (!Squeezed(display.bar).empty() && !denominator.empty())
-        // TRANSLATORS: a fraction read aloud: {1} is X with its sign, {2} the
-        // denominator ("-X over 4").
-        left = TrFill("{1} over {2}", {left, denominator});
+    if (!Squeezed(display.bar).empty() && !denominator.empty()) left = fraction(left, denominator);
     const std::string constant = Squeezed(display.constant);
     if (!constant.empty()) {
         const char sign = constant.front();
@@ -39,6 +41,22 @@ std::string SpokenEquation(const EquationDisplay& display) {
             left += " + " + constant;
     }
     return left + " = " + Leading(display.right);
+}
+
+}  // namespace
+
+std::string SpokenEquation(const EquationDisplay& display) {
+    return Equation(display, [](const std::string& x, const std::string& denominator) {
+        // TRANSLATORS: a fraction read aloud: {1} is X with its sign, {2} the
+        // denominator ("-X over 4").
+        return TrFill("{1} over {2}", {x, denominator});
+    });
+}
+
+std::string WrittenEquation(const EquationDisplay& display) {
+    return Equation(display, [](const std::string& x, const std::string& denominator) {
+        return x + "/" + denominator;
+    });
 }
 
 }  // namespace quillfen

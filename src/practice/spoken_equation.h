@@ -19,4 +19,8 @@ struct EquationDisplay {
 // only between the X and the constant, as one reads it aloud.
 std::string SpokenEquation(const EquationDisplay& display);
 
+// The same equation as one writes it on paper, the fraction with a slash:
+// "X + 5 = 7", "-X/4 = 3". For the result a student hands in.
+std::string WrittenEquation(const EquationDisplay& display);
+
 }  // namespace quillfen

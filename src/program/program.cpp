@@ -65,6 +65,17 @@ Program::Program(Host& host)
     : Program(host, std::random_device{}(), LoadSettings(SettingsFilePath()),
               std::make_unique<RealFileSystem>(), nullptr) {}
 
+Program::Program(Host& host, InstallationSettings settings)
+    : Program(host, std::random_device{}(), std::move(settings), std::make_unique<RealFileSystem>(),
+              nullptr) {}
+
+void Program::StartLesson(const quillfen::Lesson& lesson) {
+    if (lesson_) return;
+    lesson_.emplace(lesson, LocalDateTime);
+    window_.UseLesson(&*lesson_);
+    window_.MenuCommand(LessonMenuCommand(lesson));
+}
+
 Program::Program(Host& host, std::uint64_t seed)
     : Program(host, seed, InstallationSettings{}, std::make_unique<MemoryFileSystem>(),
               std::make_unique<MemoryRegistry>()) {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/drill.h"
 #include "engine/random_source.h"
 #include "help/settings.h"
 #include "help/system_access.h"
+#include "lesson/lesson_run.h"
 #include "shell/main_window.h"
 
 namespace quillfen {
@@ -23,6 +25,15 @@ public:
     // Apart from the system, for tests: built-in settings, an empty registry
     // and no files but those a test adds; the generator seeded as given.
     Program(Host& host, std::uint64_t seed);
+
+    // As installed, with the installation settings already read.
+    Program(Host& host, InstallationSettings settings);
+
+    // Starts the lesson: its practice screen opens ready, with its range and,
+    // for a test, the score panel shown. Once, after the window's StartUp.
+    void StartLesson(const quillfen::Lesson& lesson);
+    // The lesson in force, or nullptr.
+    LessonRun* LessonInForce() { return lesson_ ? &*lesson_ : nullptr; }
 
     MainWindow& Window() { return window_; }
     const MainWindow& Window() const { return window_; }
@@ -49,6 +60,7 @@ private:
     MemoryRegistry* testRegistry_ = nullptr;
     MemoryFileSystem* testFiles_ = nullptr;
     MainWindow window_;
+    std::optional<LessonRun> lesson_;
 };
 
 }  // namespace quillfen

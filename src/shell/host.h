@@ -14,6 +14,8 @@ struct MessageBox {
     bool icon = false;
 };
 
+struct ResultDocument;
+
 class Host {
 public:
     virtual ~Host() = default;
@@ -27,6 +29,9 @@ public:
     virtual bool StartArguments(const std::vector<std::string>& arguments) = 0;
     // Hands a text (a web address) to the system to be opened.
     virtual void OpenLink(const std::string& target) = 0;
+    // Shows the result of a lesson's test, which the student may print or
+    // save. A host without a result view shows nothing.
+    virtual void ShowResult(const ResultDocument& result) { (void)result; }
 };
 
 // A start from separate arguments as a record of what was started shows it:

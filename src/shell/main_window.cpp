@@ -1,6 +1,7 @@
 #include "shell/main_window.h"
 
 #include "i18n/translate.h"
+#include "lesson/lesson_run.h"
 #include "shell/app_info.h"
 #include "shell/welcome.h"
 
@@ -25,8 +26,8 @@ std::vector<MenuItem> MainMenu() {
 
 MainWindow::MainWindow(Drill& drill, Host& host, const InstallationSettings& settings,
                        Registry& registry, const FileSystem& files)
-    : caption_(kMainCaption), menu_(MainMenu()), services_{drill,    host,     flow_,
-                                                           settings, registry, files} {
+    : caption_(kMainCaption), menu_(MainMenu()), services_{drill,    host,  flow_,  settings,
+                                                           registry, files, nullptr} {
     flow_.Register(kWelcome, [] { return std::make_unique<WelcomeScreen>(); });
 }
 
@@ -35,6 +36,16 @@ void MainWindow::StartUp() {
     if (Form* welcome = flow_.Find(kWelcome)) {
         static_cast<WelcomeScreen*>(welcome)->SetVersionLine(VersionLine());
     }
+}
+
+void MainWindow::UseLesson(LessonRun* lesson) {
+    services_.lesson = lesson;
+    if (!lesson || !lesson->TheLesson().locked) return;
+    // A locked lesson offers its own practice screen alone.
+    const std::string_view kept = LessonMenuCommand(lesson->TheLesson());
+    std::erase_if(menu_, [kept](const MenuItem& item) {
+        return item.name.starts_with("mnuType") && item.name != kept;
+    });
 }
 
 const Form* MainWindow::ShownMenuOwner() const {

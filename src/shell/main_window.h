@@ -15,6 +15,7 @@ class Host;
 class Registry;
 class FileSystem;
 struct InstallationSettings;
+class LessonRun;
 
 // The main window MDIForm1 without its toolkit: its menu bar, start-up and
 // shutdown, and the one entry point for everything the student does to any
@@ -30,6 +31,9 @@ public:
 
     // Opens the welcome screen and writes the version line into it.
     void StartUp();
+    // The lesson in force from now on; a locked one takes the
+    // other practice screens' commands off the main menu.
+    void UseLesson(LessonRun* lesson);
     bool Running() const { return running_; }
     const std::string& Caption() const { return caption_; }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "lesson/lesson_run.h"
 #include "shell/host.h"
 
 namespace quillfen {
@@ -37,12 +38,18 @@ public:
         events_.push_back({Kind::Opened, {}, target, {}});
     }
 
+    // A result view is not one of the events a scenario takes: it is kept
+    // apart, for the lesson's tests.
+    void ShowResult(const ResultDocument& result) override { results_.push_back(result); }
+    const std::vector<ResultDocument>& Results() const { return results_; }
+
     void SetStartSucceeds(bool succeeds) { startSucceeds_ = succeeds; }
     const std::vector<Event>& Events() const { return events_; }
     void Clear() { events_.clear(); }
 
 private:
     std::vector<Event> events_;
+    std::vector<ResultDocument> results_;
     bool startSucceeds_ = true;
 };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -89,6 +90,66 @@ TEST(CommandLineLanguage, LangNamesALanguageOrIsAnError) {
     }
 }
 
+TEST(CommandLineLesson, TheLessonsOptionsMakeALessonOrAreAnError) {
+    struct Case {
+        std::vector<std::string> arguments;
+        Action action;
+        std::optional<Lesson> lesson;
+        const char* error;
+    };
+    const std::vector<Case> cases = {
+        {{}, Action::Run, std::nullopt, ""},
+        {{"--type", "2", "--range", "20", "--test", "10", "--lock"},
+         Action::Run,
+         Lesson{2, 20, 10, std::nullopt, true, ""},
+         ""},
+        {{"--type=4", "--test=5", "--pass=80", "-style", "Fusion"},
+         Action::Run,
+         Lesson{4, 10, 5, 80, false, ""},
+         ""},
+        {{"--lang", "de", "--type", "1", "--check-settings"},
+         Action::CheckSettings,
+         Lesson{1, 10, 0, std::nullopt, false, ""},
+         ""},
+        {{"--type", "5"}, Action::Error, std::nullopt, "--type 5: type takes 1, 2, 3 or 4"},
+        {{"--type"}, Action::Error, std::nullopt, "option '--type' needs a value"},
+        {{"--type", "2", "--range", "30"},
+         Action::Error,
+         std::nullopt,
+         "--range 30: range takes 10, 20, 50 or 100"},
+        {{"--type", "2", "--test", "0"},
+         Action::Error,
+         std::nullopt,
+         "--test 0: test takes a whole number from 1 to 100"},
+        {{"--type", "2", "--test", "3", "--pass", "-1"},
+         Action::Error,
+         std::nullopt,
+         "--pass -1: pass takes a whole number from 0 to 100"},
+        {{"--range", "20"},
+         Action::Error,
+         std::nullopt,
+         "--range 20: range needs type, the practice screen of the lesson"},
+        {{"--lock"},
+         Action::Error,
+         std::nullopt,
+         "--lock: lock needs type, the practice screen of the lesson"},
+        {{"--type", "1", "--type", "1"},
+         Action::Error,
+         std::nullopt,
+         "--type 1: type is given more than once"},
+        {{"--type", "2", "--lock", "1"}, Action::Error, std::nullopt, "unexpected argument '1'"},
+        {{"--lock=1"}, Action::Error, std::nullopt, "unknown option '--lock=1'"},
+    };
+    for (const Case& c : cases) {
+        const CommandLine line = ParseCommandLine(c.arguments);
+        std::string given;
+        for (const std::string& argument : c.arguments) given += argument + " ";
+        EXPECT_EQ(line.action, c.action) << given;
+        EXPECT_EQ(line.lesson, c.lesson) << given;
+        EXPECT_EQ(line.error, c.error) << given;
+    }
+}
+
 TEST(CommandLineLanguage, LangWinsOverTheDesktopAndAnUnshippedOneIsNamed) {
     EXPECT_EQ(ChooseLanguage("", "de").language, "de");
     EXPECT_EQ(ChooseLanguage("fr", "de").language, "fr");
@@ -123,7 +184,9 @@ TEST(ProgramPrefix, FindsShareBesideTheProgramOrAboveIt) {
 
 TEST(CommandLineText, HelpNamesEveryOptionAndVersionIsTheProgramsOwn) {
     const std::string help = HelpText("quillfen1");
-    for (const char* option : {"--help", "--version", "--lang", "-platform", "-style", "-reverse"})
+    for (const char* option :
+         {"--help", "--version", "--lang", "--check-settings", "--type N", "--range N", "--test N",
+          "--pass N", "--lock", "-platform", "-style", "-reverse"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
     EXPECT_EQ(help.rfind("Usage: quillfen1 ", 0), 0U);
     EXPECT_EQ(VersionText(), "Quillfen 1 3.0.0\n");

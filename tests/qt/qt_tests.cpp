@@ -12,17 +12,20 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProcess>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <functional>
 #include <random>
 
 #include "app/application.h"
@@ -30,6 +33,7 @@
 #include "shell/command_words.h"
 #include "shell/qt/form_view.h"
 #include "shell/qt/qt_host.h"
+#include "shell/qt/result_dialog.h"
 
 using quillfen::qt::Application;
 using quillfen::qt::FormView;
@@ -865,6 +869,95 @@ private slots:
         // The child windows went with their screens.
         QVERIFY(app.View().Area()->subWindowList().isEmpty());
         QVERIFY(app.View().findChildren<FormView*>().isEmpty());
+    }
+
+    // A lesson's test ends with its result, which the student names, saves as
+    // a PDF on the paper of their country, and closes.
+    void lessonTestEndsWithAResultToSave_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("mediaBox");
+        QTest::newRow("A4") << "de_DE"
+                            << "0 0 595.000000 842.000000";
+        QTest::newRow("US Letter") << "en_US"
+                                   << "0 0 612.000000 792.000000";
+    }
+    void lessonTestEndsWithAResultToSave() {
+        QFETCH(QString, locale);
+        QFETCH(QString, mediaBox);
+        const QLocale before;
+        QLocale::setDefault(QLocale(locale));
+        Application app(quillfen::InstallationSettings{},
+                        quillfen::Lesson{1, 10, 2, 50, true, "en"});
+        // The lesson's screen, ready: its range alone, the score panel shown
+        auto* range = Control<QRadioButton>(app, "frmType1", "Option5");
+        QVERIFY(range && range->isChecked());
+        QVERIFY(!Control<QRadioButton>(app, "frmType1", "Option6")->isEnabled());
+        QVERIFY(Control<QLabel>(app, "frmType1", "Label8")->isVisible());
+        QCOMPARE(MenuCaptions(app.View()), QStringList({"Help", "Exit"}));
+
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath("result.pdf");
+        QStringList messages;
+        QString page;
+        bool saved = false;
+        // Every message box is answered; the result is named, saved and closed.
+        std::function<void()> answer = [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                messages << box->text();
+                box->button(QMessageBox::Ok)->click();
+            } else if (auto* result = qobject_cast<quillfen::qt::ResultDialog*>(modal)) {
+                result->findChild<QLineEdit*>("ResultName")->setText("Ada Lovelace");
+                page = result->PageHtml();
+                saved = result->SaveTo(pdf);
+                const QString pictures = qEnvironmentVariable("QUILLFEN_SCREENSHOTS");
+                if (!pictures.isEmpty())
+                    result->grab().save(pictures + "/result-" + locale + ".png");
+                result->findChild<QPushButton*>("ResultClose")->click();
+                return;
+            }
+            QTimer::singleShot(10, answer);
+        };
+        QTimer::singleShot(0, answer);
+        quillfen::Program& program = app.Model();
+        for (int problem = 0; problem < 2; ++problem) {
+            for (double r : {0.35, 0.55, 0.1, 0.1}) program.QueueRandom(r);
+            QVERIFY(program.Window().Click("frmType1", "cmdNextProblem"));
+            QVERIFY(program.Window().Click("frmType1", problem == 0 ? "Option2" : "Option1"));
+            QVERIFY(program.Window().Type("frmType1", "Text4", "5"));
+            QVERIFY(program.Window().Type("frmType1", "Text5", "5"));
+            QVERIFY(program.Window().Click("frmType1", "cmdDo"));
+            QVERIFY(program.Window().Click("frmType1", "cmdCheck"));
+        }
+        QLocale::setDefault(before);
+        QCOMPARE(messages, QStringList({"          Correct Answer          ",
+                                        "     Sorry , wrong answer     ",
+                                        "The test is over: 1 of 2 right, 50%."}));
+        for (const char* text : {"Ada Lovelace", "Type 1 Equations, numbers 0-10, 2 problems",
+                                 "Pass mark 50%", "passed", "X + 5 = 7", "X = 2", "wrong"})
+            QVERIFY2(page.contains(text), text);
+        QVERIFY(saved);
+        const QString kept = qEnvironmentVariable("QUILLFEN_RESULT_PDFS");
+        if (!kept.isEmpty()) QFile::copy(pdf, kept + "/result-" + locale + ".pdf");
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(bytes.startsWith("%PDF-"));
+        QVERIFY2(bytes.contains(("/MediaBox [" + mediaBox + "]").toLatin1()),
+                 bytes.left(2000).constData());
+        // The words on the page, as a PDF reader finds them.
+        const QString reader = QStandardPaths::findExecutable("pdftotext");
+        if (!reader.isEmpty()) {
+            QProcess text;
+            text.start(reader, {"-layout", pdf, "-"});
+            QVERIFY(text.waitForFinished(20000));
+            const QString words = QString::fromUtf8(text.readAllStandardOutput());
+            for (const char* expected :
+                 {"Test result", "Name: Ada Lovelace", "No. Right", "Pass mark 50%", "1.",
+                  "X + 5 = 7", "right", "2.", "wrong"})
+                QVERIFY2(words.contains(expected),
+                         qPrintable(expected + QString(" not in:\n") + words));
+        }
     }
 
     void mainExitEndsTheProgram() {

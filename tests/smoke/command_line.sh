@@ -61,6 +61,20 @@ run 0 "$program" --lang sv --version
 run 2 "$program" --lang 1x
 grep -q "'1x' is not a language code" "$scratch/err" || fail "--lang 1x: $(cat "$scratch/err")"
 
+# A shipped language whose catalogue is missing: English, and one line on
+# standard error naming the file looked for, whether --lang or the desktop
+# asked for it. (A copy of the program, with no share/ beside or above it.)
+mkdir -p "$scratch/alone/bin"
+cp "$program" "$scratch/alone/bin/"
+alone=$scratch/alone/bin/$(basename "$program")
+missing=$scratch/alone/share/locale/de/LC_MESSAGES/quillfen1.mo
+for asked in "--lang de" "LANGUAGE=de"; do
+    if [ "$asked" = "--lang de" ]; then run 0 "$alone" --lang de --help; else run 0 LANGUAGE=de "$alone" --help; fi
+    grep -q '^Usage: ' "$scratch/out" || fail "$asked, no catalogue: the help is not in English"
+    [ "$(wc -l <"$scratch/err")" -eq 1 ] && grep -qF "'de' could be read from $missing" "$scratch/err" ||
+        fail "$asked, no catalogue: expected one line naming $missing, got: $(cat "$scratch/err")"
+done
+
 # A display number with no server: the highest one not in use.
 unused=
 for n in $(seq 899 -1 800); do

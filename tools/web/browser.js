@@ -189,12 +189,37 @@ const splitKey = (key) => {
     return { modifiers: parts.slice(0, -1), key: parts[parts.length - 1] };
 };
 
+// What a tab's console heard, as each driver hears it, asked for by
+// console(): every message since the last time asked, up to a mark the tool
+// throws into the page as an uncaught error, which comes back through every
+// channel the engine's driver gives (so nothing the page said before it is
+// still on its way). A message is "console.TYPE: TEXT" (a console call of a
+// script, or Chromium's own report: a load that failed, a request refused),
+// "uncaught: TEXT" (an error no script caught), or "firefox: TEXT" (a script
+// error or warning Firefox reports itself, as on its standard error).
+let marks = 0;
+async function heardUpTo(tab, channels) {
+    const mark = `quillfen1 console mark ${++marks}`;
+    await tab.evaluate((text) => { setTimeout(() => { throw new Error(text); }); }, mark);
+    const started = Date.now();
+    while (!channels.every((heard) => heard.some((message) => message.includes(mark)))) {
+        if (Date.now() - started > 5000) throw new Error('the console\'s mark did not come back within 5000 ms');
+        await new Promise((resolve) => setTimeout(resolve, 20));
+    }
+    return channels.flatMap((heard) => heard.splice(0)).filter((message) => !message.includes(mark));
+}
+
 // On a touch screen (open's option touch) a press is a tap.
 class ChromiumTab {
     constructor(page, touch) {
         this.page = page;
         this.touch = touch;
+        // Playwright's console events carry Chromium's own reports as well.
+        this.heard = [];
+        page.on('console', (message) => this.heard.push(`console.${message.type()}: ${message.text()}`));
+        page.on('pageerror', (error) => this.heard.push(`uncaught: ${error.message}`));
     }
+    console() { return heardUpTo(this, [this.heard]); }
     goto(url) { return this.page.goto(url); }
     reload() { return this.page.reload(); }
     evaluate(fn, arg) { return this.page.evaluate(fn, arg); }
@@ -239,10 +264,19 @@ class ChromiumTab {
     close() { return this.page.close(); }
 }
 
+// WebDriver BiDi gives the console calls and the uncaught errors; Firefox's
+// own reports (such as a warning of the WebAssembly compiler) come only on
+// its standard error, shared by every tab of the browser (reports, or null
+// when the browser's standard error cannot be read).
 class FirefoxTab {
-    constructor(page) {
+    constructor(page, reports) {
         this.page = page;
+        this.reports = reports;
+        this.heard = [];
+        page.on('console', (message) => this.heard.push(`console.${message.type()}: ${message.text()}`));
+        page.on('pageerror', (error) => this.heard.push(`uncaught: ${error.message}`));
     }
+    console() { return heardUpTo(this, this.reports ? [this.heard, this.reports] : [this.heard]); }
     goto(url) { return this.page.goto(url); }
     reload() { return this.page.reload(); }
     evaluate(fn, arg) { return this.page.evaluate(fn, arg); }
@@ -324,6 +358,10 @@ class WebKitTab {
     async screenshot(file) {
         fs.writeFileSync(file, Buffer.from(await this.driver.takeScreenshot(), 'base64'));
     }
+    // Not to be heard: WebKitWebDriver has no console, and MiniBrowser writes
+    // a page's console to its output (--enable-write-console-messages-to-stdout)
+    // only outside a private session, which every automated one is.
+    console() { return null; }
     close() {}
 }
 
@@ -334,6 +372,45 @@ const freePort = () => new Promise((resolve) => {
         probe.close(() => resolve(port));
     });
 });
+
+// The environment that gives WebKitGTK a language: it takes the browser's
+// languages from the process's locale (LANG), which the C library must know.
+// Debian compiles none but C.UTF-8, so the locale of the language asked for
+// ("de" or "de-DE": de_DE) is compiled once from the sources of the package
+// `locales` into a folder of its own (LOCPATH), the system left as it is.
+// Without a language, C.UTF-8: the browser then names none the page knows,
+// and the page is in English whatever the shell's locale.
+function webkitLocale(language) {
+    const clean = Object.fromEntries(Object.entries(process.env).filter(([name]) => !/^(LANG|LANGUAGE|LC_.*)$/.test(name)));
+    if (!language) return { ...clean, LANG: 'C.UTF-8' };
+    const sources = '/usr/share/i18n/locales';
+    const [code, region] = language.split(/[-_]/);
+    const known = fs.existsSync(sources) ? fs.readdirSync(sources) : [];
+    const name = [region && `${code}_${region.toUpperCase()}`, `${code}_${code.toUpperCase()}`]
+        .find((candidate) => candidate && known.includes(candidate)) || known.find((file) => file.startsWith(`${code}_`));
+    if (!name) throw new Error(`no locale for ${language} in ${sources} (Debian's package locales)`);
+    const folder = path.join(os.tmpdir(), 'quillfen1-locales');
+    const compiled = path.join(folder, `${name}.UTF-8`);
+    if (!fs.existsSync(path.join(compiled, 'LC_CTYPE'))) {
+        // Compiled beside, then moved into place whole: another tool may be
+        // looking for it at the same time.
+        fs.mkdirSync(folder, { recursive: true });
+        const building = fs.mkdtempSync(path.join(folder, 'building-'));
+        const made = childProcess.spawnSync('localedef', ['-i', name, '-f', 'UTF-8', path.join(building, 'locale')],
+            { encoding: 'utf8' });
+        if (!fs.existsSync(path.join(building, 'locale', 'LC_CTYPE'))) {
+            fs.rmSync(building, { recursive: true, force: true });
+            throw new Error(`localedef could not compile ${name}.UTF-8: ${made.stderr || made.error}`);
+        }
+        try {
+            fs.renameSync(path.join(building, 'locale'), compiled);
+        } catch (error) {
+            // Compiled by another tool in the meantime.
+        }
+        fs.rmSync(building, { recursive: true, force: true });
+    }
+    return { ...clean, LOCPATH: folder, LANG: `${name}.UTF-8` };
+}
 
 // A virtual display for the engines that need one, unless there is a display.
 async function display() {
@@ -355,7 +432,8 @@ async function display() {
 // network where the engine's driver can; close() ends it and removes its
 // profile. options: viewport {width, height}, touch (a touch screen, whose
 // presses are taps; Chromium only), userAgent (the browser's name for itself;
-// Chromium only).
+// Chromium only), language (the browser's language, as "de": Chromium's
+// locale, Firefox's intl.accept_languages, WebKitGTK's process locale).
 async function open(engine = 'chromium', options = {}) {
     const viewport = options.viewport || { width: 1024, height: 740 };
     if (options.touch && engine !== 'chromium') throw new Error('touch input is driven in Chromium only');
@@ -375,7 +453,24 @@ async function open(engine = 'chromium', options = {}) {
             browser: 'firefox', protocol: 'webDriverBiDi', headless: true, userDataDir: profile,
             executablePath: process.env.QUILLFEN_FIREFOX || '/usr/bin/firefox-esr',
             defaultViewport: { ...viewport, hasTouch: !!options.touch },
-            extraPrefsFirefox: { 'dom.disable_open_during_load': false, 'app.update.enabled': false },
+            extraPrefsFirefox: { 'dom.disable_open_during_load': false, 'app.update.enabled': false,
+                                 // Script errors and warnings written on the standard error too.
+                                 'browser.dom.window.dump.enabled': true,
+                                 ...(options.language ? { 'intl.accept_languages': options.language } : {}) },
+        });
+        // Firefox's own reports of the pages' scripts, as it writes them on
+        // its standard error ("JavaScript warning: SOURCE, line N: TEXT");
+        // those of the browser's own code (resource:, chrome:) are its affair.
+        const stderr = browser.process()?.stderr;
+        const reports = stderr ? [] : null;
+        let rest = '';
+        stderr?.on('data', (chunk) => {
+            const lines = (rest + chunk).split('\n');
+            rest = lines.pop();
+            for (const line of lines) {
+                const found = /^JavaScript (?:error|warning): (.*?), line \d+: /.exec(line);
+                if (found && !/^(resource|chrome|moz-extension):/.test(found[1])) reports.push(`firefox: ${line}`);
+            }
         });
         const pages = [];
         return {
@@ -383,7 +478,7 @@ async function open(engine = 'chromium', options = {}) {
             newTab: async () => {
                 const page = await browser.newPage();
                 pages.push(page);
-                return new FirefoxTab(page);
+                return new FirefoxTab(page, reports);
             },
             setOffline: (offline) => Promise.all(pages.filter((p) => !p.isClosed()).map((p) => p.setOfflineMode(offline))),
             close: async () => {
@@ -397,7 +492,8 @@ async function open(engine = 'chromium', options = {}) {
         const screen = await display();
         const port = await freePort();
         const driverProcess = childProcess.spawn(process.env.QUILLFEN_WEBKITWEBDRIVER || '/usr/bin/WebKitWebDriver',
-            [`--port=${port}`, '--host=127.0.0.1'], { env: screen.env, stdio: 'ignore' });
+            [`--port=${port}`, '--host=127.0.0.1'],
+            { env: { ...webkitLocale(options.language), DISPLAY: screen.env.DISPLAY }, stdio: 'ignore' });
         const server = `http://127.0.0.1:${port}`;
         let driver;
         try {

@@ -20,9 +20,16 @@
     // The build's names of the module and of each catalogue (the site names
     // them by their content), filled in when the site is made.
     const files = {/* @FILES@ */};
-    const shipped = Object.keys(files).map((file) => /^locale\/(\w+)\.mo$/.exec(file)?.[1]).filter(Boolean);
+    // The one file that opens from disk fetches nothing (it is copied alone,
+    // and Chromium and WebKit let no page from disk fetch a file): it carries
+    // every catalogue inside itself, each as base64 text in a data block
+    // named by its language.
+    const carried = new Map([...document.querySelectorAll('script[data-catalogue]')]
+        .map((block) => [block.dataset.catalogue, block]));
+    const shipped = [...carried.keys(),
+        ...Object.keys(files).map((file) => /^locale\/(\w+)\.mo$/.exec(file)?.[1]).filter(Boolean)];
     // The student's language: ?lang=CODE, else the browser's languages; only
-    // that language's catalogue is fetched, and English needs none.
+    // that language's catalogue is read, and English needs none.
     const language = (() => {
         const asked = new URLSearchParams(location.search).get('lang');
         for (const code of asked ? [asked] : navigator.languages || [navigator.language]) {
@@ -31,8 +38,21 @@
         }
         return 'en';
     })();
-    const catalogue = language === 'en' ? Promise.resolve(null) : fetch(files[`locale/${language}.mo`])
-        .then((response) => (response.ok ? response.arrayBuffer() : null)).catch(() => null);
+    // The bytes of a carried catalogue, or null when its text is not base64.
+    function decoded(block) {
+        try {
+            const text = atob(block.textContent.trim());
+            const bytes = new Uint8Array(text.length);
+            for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
+            return bytes.buffer;
+        } catch (error) {
+            return null;
+        }
+    }
+    const catalogue = language === 'en' ? Promise.resolve(null)
+        : carried.has(language) ? Promise.resolve(decoded(carried.get(language)))
+        : fetch(files[`locale/${language}.mo`])
+            .then((response) => (response.ok ? response.arrayBuffer() : null)).catch(() => null);
     // The page's own texts in the student's language, read from the same
     // catalogue as the models' (a .mo file), so that they are there even when
     // the module is not.

@@ -9,6 +9,7 @@
 
 #include "i18n/translate.h"
 #include "shell/command_words.h"
+#include "shell/qt/result_dialog.h"
 #ifdef Q_OS_WIN
 #include "shell/windows_start.h"
 #endif
@@ -29,6 +30,17 @@ void QtHost::ShowMessage(const MessageBox& box) {
         ok->setText(QString::fromUtf8(Tr("OK")));
     }
     message.exec();
+    ActivateParent();
+}
+
+void QtHost::ShowResult(const ResultDocument& result) {
+    if (beforeModal_) beforeModal_();
+    ResultDialog dialog(result, parent_);
+    dialog.exec();
+    ActivateParent();
+}
+
+void QtHost::ActivateParent() {
     // The window behind is made active again, so its focus shows, also where no
     // window manager hands the activation back.
     if (parent_) {

@@ -24,8 +24,11 @@ public:
     bool StartProgram(const std::string& commandLine) override;
     bool StartArguments(const std::vector<std::string>& arguments) override;
     void OpenLink(const std::string& target) override;
+    void ShowResult(const ResultDocument& result) override;
 
 private:
+    void ActivateParent();
+
     std::function<void()> beforeModal_;
     QWidget* parent_ = nullptr;
 };

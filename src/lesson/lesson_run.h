@@ -1,0 +1,94 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/drill_state.h"
+#include "lesson/lesson.h"
+
+namespace quillfen {
+
+// One problem of a test as the student met it.
+struct ProblemOutcome {
+    std::string equation;  // as drawn, written as on paper: "X + 5 = 7"
+    std::string answer;    // the expected answer: "X = 2"
+    bool right = false;
+};
+
+// What a lesson's test came to: the lesson, the score as the score panel
+// shows it, when it ended and each problem.
+struct LessonResult {
+    Lesson lesson;
+    int right = 0;
+    int wrong = 0;
+    int total = 0;
+    int percent = 0;
+    std::string finished;  // the local date and time, "2026-12-17 09:41"
+    std::vector<ProblemOutcome> problems;
+    std::optional<bool> passed;  // against the pass mark, when there is one
+};
+
+// The lesson in force while the program runs: its test counts the checks
+// of every practice screen, as the shared score does, and ends when the
+// score's total reaches the lesson's number of problems. A reset of the score
+// (Test Me, Start Over, a practice screen's Exit) begins a new test.
+class LessonRun {
+public:
+    // now() gives the local date and time as the result shows it.
+    LessonRun(Lesson lesson, std::function<std::string()> now);
+
+    const Lesson& TheLesson() const { return lesson_; }
+
+    // The score was reset: a new test begins.
+    void NewTest();
+    // A problem was drawn; equation as written.
+    void Drawn(std::string equation);
+    // A check was counted into the score, which stands as given. True when it
+    // ended the test.
+    bool Checked(bool right, std::string answer, const DrillState& score);
+    // The test has ended and takes no more checks until a new one begins.
+    bool TestOver() const { return over_; }
+    // How many tests of this run reached their number of problems.
+    int TestsEnded() const { return testsEnded_; }
+    // The result of the test that ended last.
+    const std::optional<LessonResult>& Result() const { return result_; }
+    // The problems of the test under way, checked so far.
+    const std::vector<ProblemOutcome>& Problems() const { return problems_; }
+
+private:
+    Lesson lesson_;
+    std::function<std::string()> now_;
+    std::string drawn_;
+    std::vector<ProblemOutcome> problems_;
+    bool over_ = false;
+    int testsEnded_ = 0;
+    std::optional<LessonResult> result_;
+};
+
+// The local date and time now, "2026-12-17 09:41".
+std::string LocalDateTime();
+
+// The result as a student hands it in, in the student's language: a title,
+// the facts each as a caption and a value, and a line for each problem.
+struct ResultDocument {
+    std::string title;
+    std::vector<std::pair<std::string, std::string>> facts;
+    std::string problemsHeading;
+    struct Line {
+        std::string number;  // "1."
+        std::string equation;
+        std::string answer;
+        std::string judgement;  // "right" or "wrong"
+    };
+    std::vector<Line> problems;
+    std::string nameCaption;  // before the field where the student types a name
+};
+ResultDocument DocumentOf(const LessonResult& result);
+
+// The names of a lesson's screen and of its menu command: frmType2, mnuType2.
+const char* LessonScreen(const Lesson& lesson);
+const char* LessonMenuCommand(const Lesson& lesson);
+
+}  // namespace quillfen
