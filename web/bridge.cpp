@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -17,6 +18,8 @@
 #include "help/system_access.h"
 #include "i18n/language.h"
 #include "i18n/translate.h"
+#include "lesson/lesson.h"
+#include "lesson/lesson_run.h"
 #include "program/program.h"
 #include "shell/app_info.h"
 #include "shell/host.h"
@@ -118,6 +121,8 @@ public:
         return StartProgram(JoinedArguments(arguments));
     }
     void OpenLink(const std::string& target) override { requests_.push_back({"link", target, {}}); }
+    // The result of a lesson's test, as JSON in the request's text.
+    void ShowResult(const ResultDocument& result) override;
 
     void SetProgramsStart(bool start) { programsStart_ = start; }
     std::vector<Request> Take() { return std::exchange(requests_, {}); }
@@ -126,6 +131,45 @@ private:
     std::vector<Request> requests_;
     bool programsStart_ = false;
 };
+
+void WriteResult(Json& json, const ResultDocument& result) {
+    json.Open('{');
+    json.Key("title").String(result.title);
+    json.Key("facts").Open('[');
+    for (const auto& [caption, value] : result.facts) {
+        json.Open('[');
+        json.String(caption);
+        json.Raw(",");
+        json.String(value);
+        json.Close(']');
+    }
+    json.Close(']');
+    json.Key("problemsHeading").String(result.problemsHeading);
+    json.Key("problems").Open('[');
+    for (const ResultDocument::Line& line : result.problems) {
+        json.Open('{');
+        json.Key("number").String(line.number);
+        json.Key("equation").String(line.equation);
+        json.Key("answer").String(line.answer);
+        json.Key("judgement").String(line.judgement);
+        json.Close('}');
+    }
+    json.Close(']');
+    json.Key("nameCaption").String(result.nameCaption);
+    json.Close('}');
+}
+
+void PageHost::ShowResult(const ResultDocument& result) {
+    Json json;
+    WriteResult(json, result);
+    requests_.push_back({"result", json.Text(), result.title});
+}
+
+// The lesson the page's address gives, read before the program starts: its
+// values as the page found them, and the lesson to start, once the page has
+// decided to (a faulty address asks the student first).
+std::vector<NamedValue> addressValues;
+std::optional<Lesson> lessonToStart;
 
 struct Session {
     PageHost host;
@@ -145,6 +189,7 @@ Program& TheProgram() {
     if (!session) {
         session = std::make_unique<Session>();
         session->program.Window().StartUp();
+        if (lessonToStart) session->program.StartLesson(*lessonToStart);
     }
     return session->program;
 }
@@ -337,6 +382,74 @@ EMSCRIPTEN_KEEPALIVE int qf_activate(const char* screen) {
 }
 EMSCRIPTEN_KEEPALIVE void qf_focus(const char* screen, const char* control) {
     Window().NoteFocus(screen, control);
+}
+
+// A lesson in the page's address: each parameter is handed over as the page
+// read it (names other than a lesson's are passed over), then read as one.
+EMSCRIPTEN_KEEPALIVE void qf_lesson_value(const char* name, const char* value) {
+    addressValues.push_back({name, value});
+}
+// What the address gives: {"lesson": {...} or null, "problems": [{"name",
+// "value", "why"}]}, the reasons in the student's language. A lesson
+// without problems is the one the program starts with.
+EMSCRIPTEN_KEEPALIVE const char* qf_lesson_read() {
+    const LessonReading reading = ReadLesson(addressValues);
+    Json json;
+    json.Open('{');
+    json.Key("lesson");
+    if (reading.lesson) {
+        json.Open('{');
+        json.Key("type").Number(reading.lesson->type);
+        json.Key("range").Number(reading.lesson->rangeMax);
+        json.Key("test").Number(reading.lesson->testProblems);
+        if (reading.lesson->passMark) json.Key("pass").Number(*reading.lesson->passMark);
+        json.Key("lock").Bool(reading.lesson->locked);
+        json.Key("query").String(LessonQuery(*reading.lesson));
+        json.Close('}');
+    } else {
+        json.Raw("null");
+    }
+    json.Key("problems").Open('[');
+    for (const ValueProblem& problem : reading.problems) {
+        json.Open('{');
+        json.Key("name").String(problem.name);
+        json.Key("value").String(problem.value);
+        json.Key("why").String(problem.why);
+        json.Close('}');
+    }
+    json.Close(']');
+    json.Close('}');
+    return Answer(std::move(json));
+}
+// The program starts anew with the lesson the address gave; 0 when it gave
+// none that holds.
+EMSCRIPTEN_KEEPALIVE int qf_lesson_start() {
+    const LessonReading reading = ReadLesson(addressValues);
+    if (!reading.lesson) return 0;
+    lessonToStart = reading.lesson;
+    lessonToStart->language = LanguageInUse();
+    session.reset();
+    return 1;
+}
+// What a learning platform is told now, or null without a lesson.
+EMSCRIPTEN_KEEPALIVE const char* qf_lesson_report() {
+    Json json;
+    LessonRun* lesson = TheProgram().LessonInForce();
+    if (!lesson) return Answer(std::move(json.Raw("null")));
+    const PlatformReport report = lesson->Report(TheProgram().TheDrill().State());
+    json.Open('{');
+    json.Key("test").Bool(report.test);
+    json.Key("ended").Bool(report.ended);
+    json.Key("raw").Number(report.raw);
+    json.Key("scaled").Number(report.scaled);
+    json.Key("right").Number(report.right);
+    json.Key("total").Number(report.total);
+    json.Key("lessonStatus").String(report.lessonStatus);
+    json.Key("completionStatus").String(report.completionStatus);
+    json.Key("successStatus").String(report.successStatus);
+    json.Key("testsEnded").Number(lesson->TestsEnded());
+    json.Close('}');
+    return Answer(std::move(json));
 }
 
 // For tests of the page only: a fresh program whose draws, registry and files

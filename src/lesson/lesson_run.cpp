@@ -52,8 +52,38 @@ bool LessonRun::Checked(bool right, std::string answer, const DrillState& score)
                         .problems = problems_,
                         .passed = std::nullopt};
     if (lesson_.passMark) result.passed = score.PercentRight >= *lesson_.passMark;
+    if (!first_) first_ = result;
     result_ = std::move(result);
     return true;
+}
+
+PlatformReport LessonRun::Report(const DrillState& score) const {
+    PlatformReport report;
+    if (!lesson_.HasTest()) return report;
+    report.test = true;
+    const auto scaled = [this](int right) {
+        return static_cast<double>(right) / static_cast<double>(lesson_.testProblems);
+    };
+    if (!first_) {
+        report.raw = score.PercentRight;
+        report.right = score.RightCount;
+        report.total = score.TotalCount;
+        report.scaled = scaled(score.RightCount);
+        return report;
+    }
+    report.ended = true;
+    report.raw = first_->percent;
+    report.right = first_->right;
+    report.total = first_->total;
+    report.scaled = scaled(first_->right);
+    report.completionStatus = "completed";
+    if (first_->passed) {
+        report.lessonStatus = *first_->passed ? "passed" : "failed";
+        report.successStatus = report.lessonStatus;
+    } else {
+        report.lessonStatus = "completed";
+    }
+    return report;
 }
 
 std::string LocalDateTime() {
@@ -67,12 +97,13 @@ ResultDocument DocumentOf(const LessonResult& result) {
     ResultDocument document;
     document.title = Tr("Test result");
     const Lesson& lesson = result.lesson;
+    const char* caption = Tr(kCaptions[TypeIndex(lesson)]);
+    const std::string range = "0-" + std::to_string(lesson.rangeMax);
+    const std::string count = std::to_string(lesson.testProblems);
     // TRANSLATORS: the lesson on a test's result: {1} is the screen's caption
     // ("Type 2 Equations"), {2} the number range ("0-20"), {3} the number of problems.
-    document.facts.emplace_back(Tr("Lesson"), TrFill("{1}, numbers {2}, {3} problems",
-                                                     {Tr(kCaptions[TypeIndex(lesson)]),
-                                                      "0-" + std::to_string(lesson.rangeMax),
-                                                      std::to_string(lesson.testProblems)}));
+    std::string described = TrFill("{1}, numbers {2}, problems: {3}", {caption, range, count});
+    document.facts.emplace_back(Tr("Lesson"), std::move(described));
     document.facts.emplace_back(Tr("No. Right"), std::to_string(result.right));
     document.facts.emplace_back(Tr("No. Wrong"), std::to_string(result.wrong));
     document.facts.emplace_back(Tr("Total"), std::to_string(result.total));

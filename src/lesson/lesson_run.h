@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/drill_state.h"
@@ -28,6 +29,23 @@ struct LessonResult {
     std::string finished;  // the local date and time, "2026-12-17 09:41"
     std::vector<ProblemOutcome> problems;
     std::optional<bool> passed;  // against the pass mark, when there is one
+};
+
+// What a learning platform is told of a lesson's test, in the terms of
+// SCORM 1.2 and 2004: the score of the test under way while the launch's
+// first test runs, then that first test's result for good; the tests after
+// it are practice.
+struct PlatformReport {
+    bool test = false;   // the lesson has a test: there is a score to report
+    bool ended = false;  // the launch's first test has ended: the report is final
+    int raw = 0;         // the percentage the score panel shows, 0 to 100
+    double scaled = 0;   // right answers over the test's number of problems
+    int right = 0;
+    int total = 0;
+    std::string_view lessonStatus = "incomplete";      // 1.2: incomplete, completed, passed, failed
+    std::string_view completionStatus = "incomplete";  // 2004: incomplete, completed
+    std::string_view successStatus = "unknown";        // 2004: unknown, passed, failed
+    bool operator==(const PlatformReport&) const = default;
 };
 
 // The lesson in force while the program runs: its test counts the checks
@@ -56,6 +74,8 @@ public:
     const std::optional<LessonResult>& Result() const { return result_; }
     // The problems of the test under way, checked so far.
     const std::vector<ProblemOutcome>& Problems() const { return problems_; }
+    // What the platform is told now, the score standing as given.
+    PlatformReport Report(const DrillState& score) const;
 
 private:
     Lesson lesson_;
@@ -65,6 +85,7 @@ private:
     bool over_ = false;
     int testsEnded_ = 0;
     std::optional<LessonResult> result_;
+    std::optional<LessonResult> first_;  // the launch's first ended test
 };
 
 // The local date and time now, "2026-12-17 09:41".

@@ -11,7 +11,8 @@ answer itself. It
 checks from the accessible tree that every control a student reaches has a
 name and the right role, and from the events a screen reader receives that the
 sentences it speaks arrive, on the control with the focus, with the equation
-the screen shows.
+the screen shows. Last, a teacher's lesson from the command line: its screen
+opens ready, and a test of one problem ends with its result, read and named.
 
     /usr/bin/python3 screen_reader.py PATH-TO-quillfen1 [ORCA-DEBUG-LOG]
 """
@@ -514,11 +515,11 @@ def other_screens():
                                                ("push button", "System Info...")])
 
 
-def show_program(program, environment, window_manager, welcome, log):
+def show_program(program, environment, window_manager, welcome, log, arguments=()):
     """Starts the program and waits until its window is in front and active,
-    the welcome screen (by its caption) showing."""
-    process = start([program], log, env=environment)
-    wait_for("the welcome screen", lambda: (f := screen(welcome)) and "showing" in states(f))
+    the first screen (by its caption) showing."""
+    process = start([program, *arguments], log, env=environment)
+    wait_for("the first screen", lambda: (f := screen(welcome)) and "showing" in states(f))
     window = wait_for("the program's window", lambda: subprocess.run(
         ["xdotool", "search", "--name", "^Quillfen 1"], capture_output=True,
         text=True).stdout.split())[0]
@@ -535,6 +536,75 @@ def show_program(program, environment, window_manager, welcome, log):
         a.getRoleName() == "frame" and a.getState().contains(pyatspi.STATE_ACTIVE)
         for a in application()))
     return process
+
+
+def text_of(accessible):
+    """The text an object holds, or "" for one without text."""
+    try:
+        text = accessible.queryText()
+    except NotImplementedError:
+        return ""
+    return text.getText(0, text.characterCount)
+
+
+def result_page(dialog):
+    """The result as the dialog's page holds it, named as its title."""
+    return next((text_of(a) for a in walk(dialog)
+                 if a.name == "Test result" and "Test result" in text_of(a)), "")
+
+
+def a_lesson(program, environment, window_manager):
+    """A teacher's lesson on the command line: its screen opens ready, with
+    its range alone and the score panel, the main menu offers nothing else; a
+    test of one problem played from the keyboard ends with its result, which
+    the student names and closes."""
+    caption = "Type 1 Equations"
+    lesson = show_program(program, environment, window_manager, caption, "program-lesson.log",
+                          ["--type", "1", "--range", "20", "--test", "1", "--pass", "50",
+                           "--lock"])
+    frame = screen(caption)
+    ranges = {a.name: states(a) for a in walk(frame) if a.getRoleName() == "radio button"
+              and a.name.startswith("0-")}
+    if "checked" not in ranges.get("0-20", ()) or "enabled" in ranges.get("0-10", {"enabled"}):
+        raise Failure(f"the lesson's range is not the one offered: {ranges}")
+    if not any(a.getRoleName() == "label" and a.name == "Score" and "showing" in states(a)
+               for a in walk(frame)):
+        raise Failure("the lesson's test does not show the score panel")
+    expect_focus("push button", "Next Problem")
+    mark = len(events)
+    key("space")
+    a, b = new_problem(frame, mark)
+    add_to_both_sides(-a)
+    tab_to("push button", "Do Operation")
+    mark = len(events)
+    key("space")
+    expect_equation(frame, equation(0, b - a))
+    tab_to("push button", "Check Answer")
+    mark = len(events)
+    key("space")
+    answer_message(mark, "          Correct Answer          ")
+    ended = len(events)
+    answer_message(ended, "The test is over: 1 of 1 right, 100%.")
+    dialog = wait_for("the test's result", lambda: next(
+        (d for d in walk(application()) if d.getRoleName() == "dialog"
+         and d.name == "Test result - Quillfen 1" and "showing" in states(d)), None))
+    page = result_page(dialog)
+    for expected in ("Type 1 Equations, numbers 0-20, problems: 1", "Pass mark 50%", "passed",
+                     f"X = {b - a}", "right"):
+        if expected not in page:
+            raise Failure(f"the result does not read {expected!r}: {page!r} in "
+                          f"{[(a.getRoleName(), a.name) for a in walk(dialog)]}")
+    expect_focus("text", "Name:")
+    type_text("Ada")
+    wait_for("the name on the result", lambda: "Name: Ada" in result_page(dialog))
+    key("Escape")
+    # The focus went to Next Problem before the boxes came up and stays
+    # there: the sentence is announced.
+    expect_spoken(mark, f"Correct Answer. Answer: X = {b - a}. No. Right 1, No. Wrong 0, "
+                  "Total 1, Percent 100. The test is over: 1 of 1 right, 100%.")
+    expect_focus("push button", "Next Problem")
+    lesson.terminate()
+    lesson.wait(timeout=WAIT)
 
 
 def in_german(program, environment, window_manager):
@@ -588,6 +658,9 @@ def main():
     english.terminate()
     english.wait(timeout=WAIT)
     in_german(program, environment, window_manager)
+    started = time.monotonic()
+    a_lesson(program, environment, window_manager)
+    steps.append(("a lesson's test to its result", time.monotonic() - started))
 
 
 if __name__ == "__main__":

@@ -384,7 +384,7 @@ TEST(LessonInForce, ATestEndsAtItsNumberOfProblemsWithItsResult) {
     const std::vector<std::pair<std::string, std::string>> facts(result.facts.begin(),
                                                                  result.facts.end() - 1);
     EXPECT_EQ(facts, (std::vector<std::pair<std::string, std::string>>{
-                         {"Lesson", "Type 1 Equations, numbers 0-10, 3 problems"},
+                         {"Lesson", "Type 1 Equations, numbers 0-10, problems: 3"},
                          {"No. Right", "2"},
                          {"No. Wrong", "1"},
                          {"Total", "3"},
@@ -432,6 +432,52 @@ TEST(LessonInForce, ChecksOnAnyScreenCountAndStartOverBeginsANewTest) {
     drive.Step(kType3, "Option3");
     EXPECT_EQ(drive.host.Results().size(), 1u);
     EXPECT_EQ(drive.program.TheDrill().State().TotalCount, 1);
+}
+
+TEST(LessonInForce, ThePlatformHearsTheFirstTestThenItsResultForGood) {
+    struct Case {
+        Lesson lesson;
+        std::vector<bool> checks;  // right or wrong, in order
+        PlatformReport report;
+    };
+    const std::vector<Case> cases = {
+        // no test: nothing to report
+        {Make(1), {true}, {}},
+        // under way: the score as the panel shows it, incomplete
+        {Make(1, 10, 4),
+         {true, false},
+         {true, false, 50, 0.25, 1, 2, "incomplete", "incomplete", "unknown"}},
+        // ended without a pass mark: completed, success unknown
+        {Make(1, 10, 2),
+         {true, false},
+         {true, true, 50, 0.5, 1, 2, "completed", "completed", "unknown"}},
+        // ended against a pass mark
+        {Make(1, 10, 2, 50),
+         {true, false},
+         {true, true, 50, 0.5, 1, 2, "passed", "completed", "passed"}},
+        {Make(1, 10, 3, 70),
+         {true, false, true},
+         {true, true, 66, 2.0 / 3.0, 2, 3, "failed", "completed", "failed"}},
+        {Make(1, 10, 1, 0), {false}, {true, true, 0, 0, 0, 1, "passed", "completed", "passed"}},
+    };
+    for (const Case& c : cases) {
+        LessonDrive drive(c.lesson);
+        for (bool right : c.checks) drive.Problem(right);
+        EXPECT_EQ(drive.program.LessonInForce()->Report(drive.program.TheDrill().State()), c.report)
+            << c.checks.size() << " checks of " << c.lesson.testProblems;
+    }
+    // A later test of the same launch is practice: the first one's result stands.
+    LessonDrive drive(Make(1, 10, 2, 50));
+    drive.Problem(true);
+    drive.Problem(true);
+    ASSERT_TRUE(drive.window.Click(kType1, "cmdStartOver"));
+    drive.Problem(false);
+    drive.Problem(false);
+    const PlatformReport report =
+        drive.program.LessonInForce()->Report(drive.program.TheDrill().State());
+    EXPECT_EQ(report.raw, 100);
+    EXPECT_EQ(report.lessonStatus, "passed");
+    EXPECT_EQ(drive.program.LessonInForce()->TestsEnded(), 2);
 }
 
 TEST(LessonInForce, ALockedLessonOffersItsOwnPracticeScreenAlone) {

@@ -933,7 +933,7 @@ private slots:
         QCOMPARE(messages, QStringList({"          Correct Answer          ",
                                         "     Sorry , wrong answer     ",
                                         "The test is over: 1 of 2 right, 50%."}));
-        for (const char* text : {"Ada Lovelace", "Type 1 Equations, numbers 0-10, 2 problems",
+        for (const char* text : {"Ada Lovelace", "Type 1 Equations, numbers 0-10, problems: 2",
                                  "Pass mark 50%", "passed", "X + 5 = 7", "X = 2", "wrong"})
             QVERIFY2(page.contains(text), text);
         QVERIFY(saved);

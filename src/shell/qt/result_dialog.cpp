@@ -58,6 +58,7 @@ ResultDialog::ResultDialog(ResultDocument document, QWidget* parent)
     layout->addLayout(form);
     shown_ = new QTextBrowser(this);
     shown_->setObjectName("ResultPage");
+    shown_->setAccessibleName(QString::fromStdString(document_.title));
     shown_->setHtml(PageHtml());
     shown_->setMinimumSize(460, 420);
     layout->addWidget(shown_);
