@@ -13,6 +13,9 @@
 #   - System Info starts Wine's msinfo32, found through the registry, and says
 #     that it is unavailable when the registry names none;
 #   - Exit by mouse and by keyboard ends the program with status 0;
+#   - a lesson set in the machine's policy key opens its screen ready, and
+#     --check-settings reports it; a lesson on the command line wins; a
+#     faulty policy value is reported and ignored;
 #   - the uninstaller removes the program, its shortcut and its registry
 #     entries, and keeps an edited settings file.
 #   installed_program.sh SETUP.EXE PROBE.EXE WORK-DIR [SCREENSHOT-DIR]
@@ -160,10 +163,13 @@ text_in() {  # W H X Y
     convert "$work/shot.png" -crop "$1x$2+$3+$4" +repage -resize 400% -colorspace Gray \
         "$work/ocr.png" 2>/dev/null && tesseract "$work/ocr.png" - 2>/dev/null | tr -s ' \n' ' '
 }
-start_program() {  # [NAME=VALUE]...: more environment for the program
+start_program() {  # [NAME=VALUE]... [-- ARGUMENT...]: more environment, and the program's arguments
+    local environment=()
+    while [ $# -gt 0 ] && [ "$1" != -- ]; do environment+=("$1"); shift; done
+    [ "${1:-}" = -- ] && shift
     : >"$work/program.log"
-    env "$@" QUILLFEN_PROBE_OUT="$(winpath "$link_out")" \
-        wine 'C:\Program Files\Quillfen1\quillfen1.exe' >>"$work/program.log" 2>&1 &
+    env "${environment[@]}" QUILLFEN_PROBE_OUT="$(winpath "$link_out")" \
+        wine 'C:\Program Files\Quillfen1\quillfen1.exe' "$@" >>"$work/program.log" 2>&1 &
     app=$!
     window=
     find_window() { window=$(xdotool search --name '^Quillfen 1' 2>/dev/null | head -1); [ -n "$window" ]; }
@@ -448,6 +454,62 @@ sleep 0.3
 xdotool key Left Return
 ended_with_zero "in German"
 step "in a German locale the installed program speaks German: its menu bar reads '$text'"
+
+# --- A lesson ------------------------------------------------------------------
+# A default lesson set by Group Policy in the machine's policy key: the
+# program reports it, and opens its screen ready; a lesson on the command line
+# is taken whole instead; a value the policy key gives that the program does
+# not take is ignored and reported, never a failed start.
+policy='HKLM\Software\Policies\Quillfen1'
+wine reg add "$policy" /v lesson_type /t REG_DWORD /d 2 /f >/dev/null &&
+    wine reg add "$policy" /v lesson_range /t REG_SZ /d 20 /f >/dev/null &&
+    wine reg add "$policy" /v lesson_test /t REG_DWORD /d 3 /f >/dev/null ||
+    fail "the policy key could not be written"
+check_settings() {  # STATUS: --check-settings' report into $work/settings.txt
+    timeout 60 wine 'C:\Program Files\Quillfen1\quillfen1.exe' --check-settings \
+        >"$work/settings.txt" 2>>"$work/program.log"
+    local status=$?
+    [ "$status" -eq "$1" ] || fail "--check-settings ended with $status, not $1: $(cat "$work/settings.txt")"
+}
+check_settings 0
+grep -qF 'lesson: type 2, range 0-20, a test of 3 problems, not locked (the policy key)' "$work/settings.txt" ||
+    fail "--check-settings does not report the policy's lesson: $(cat "$work/settings.txt")"
+grep -qF 'the policy key HKEY_LOCAL_MACHINE\Software\Policies\Quillfen1: lesson_type = 2, lesson_range = 20, lesson_test = 3' \
+    "$work/settings.txt" || fail "--check-settings does not say what the policy key gave: $(cat "$work/settings.txt")"
+step "--check-settings reports the lesson the policy key sets"
+leave_practice_and_exit() {  # the practice screen's Exit, then the main Exit, by keyboard
+    xdotool key alt
+    sleep 0.3
+    xdotool key Left Return
+    wait_until in_front "$welcome" || fail "the practice screen's Exit did not lead to the welcome screen"
+    xdotool key alt
+    sleep 0.3
+    xdotool key Left Return
+    ended_with_zero "$1"
+}
+start_program
+wait_until in_front "${colours[2]}" || fail "the policy's lesson did not open the Type 2 screen"
+wait_until sh -c "[ \"\$(xdotool getwindowname $window)\" = 'Quillfen 1 - [Type 2 Equations]' ]" ||
+    fail "caption '$(xdotool getwindowname "$window")' with the policy's lesson"
+keep_shot lesson-policy
+leave_practice_and_exit "after the policy's lesson"
+step "the policy key's lesson opened the Type 2 screen ready"
+start_program -- --type 3 --range 50 --lock
+wait_until in_front "${colours[3]}" || fail "the command line's lesson did not open the Type 3 screen"
+leave_practice_and_exit "after the command line's lesson"
+step "a lesson on the command line wins over the policy key's"
+wine reg add "$policy" /v lesson_range /t REG_SZ /d 30 /f >/dev/null
+check_settings 2
+grep -qF 'lesson_range = 30: range takes 10, 20, 50 or 100' "$work/settings.txt" ||
+    fail "--check-settings does not report the faulty value: $(cat "$work/settings.txt")"
+start_program
+wait_until in_front "$welcome" || fail "with a faulty policy lesson the program did not start on its welcome screen"
+xdotool key alt
+sleep 0.3
+xdotool key Left Return
+ended_with_zero "after a faulty policy lesson"
+wine reg delete "$policy" /f >/dev/null
+step "a faulty value in the policy key is reported and ignored with its lesson; the program starts as usual"
 
 # --- Uninstallation ----------------------------------------------------------
 uninstall
