@@ -27,6 +27,9 @@ echo "== web: build"
 scripts/web.sh --build
 cmake --build build-web/wasm --parallel "$jobs"
 
+echo "== web: the site's modules, named by content and put together for the one file"
+tools/web/check-site
+
 echo "== web: tests under node"
 ctest --test-dir build-web/wasm --output-on-failure --parallel "$jobs"
 
@@ -40,7 +43,7 @@ else
 fi
 "$native/bin/engine_tests" --gtest_filter='FloatChars*' --gtest_brief=1
 
-echo "== web: scenario files, the page, updates, failed starts and axe-core in Chromium, Firefox and WebKit"
+echo "== web: scenario files, the page, updates, failed starts, a lesson and axe-core in Chromium, Firefox and WebKit"
 # One engine per process, side by side: they spend most of their time
 # waiting on their browsers. Each is bounded, should a browser hang.
 pids=()
@@ -49,6 +52,7 @@ for engine in chromium firefox webkit; do
         timeout -k 10 300 tools/web/check-page --browser "$engine" &&
         timeout -k 10 180 tools/web/check-update --browser "$engine" &&
         timeout -k 10 180 tools/web/check-failures --browser "$engine" &&
+        timeout -k 10 180 tools/web/check-lesson --browser "$engine" &&
         timeout -k 10 300 tools/web/check-axe --browser "$engine") >"build-web/check-$engine.log" 2>&1 &
     pids+=($!)
 done

@@ -20,7 +20,9 @@ cmake --build "$wasm" --parallel 2 --target quillfen1 quillfen1-single empty-mod
 stage=$out/stage
 rm -rf "$stage"
 mkdir -p "$stage/locale"
-cp web/site/index.html web/site/app.js web/site/style.css web/site/sw.js web/site/manifest.webmanifest \
+# The page's scripts: its modules (web/make_site.py finds which by what
+# index.html runs and they import) and the service worker.
+cp web/site/index.html web/site/*.js web/site/style.css web/site/manifest.webmanifest \
     data/quillfen1.svg "$stage/"
 cp "$wasm/bin/quillfen1.js" "$wasm/bin/quillfen1.wasm" "$stage/"
 # The icons of the installed app and of a home screen, drawn from the

@@ -5,16 +5,28 @@
 
 The page's scripts, its style sheet, the module and the catalogues get the
 first 16 hex digits of their SHA-256 in their names, in the folder files/
-(locale/de.mo becomes files/de.HASH.mo), and index.html and the
-page's script refer to those names: a browser can keep them for good, and a
-page of one build never loads a file of another. index.html, sw.js, the
-manifest and the icons keep their names. The service worker is given the
-SHA-256 of every file it keeps, and keeps none whose content differs.
-The hosting configuration is written beside the files (.htaccess and
-web.config, read by Apache and IIS in the site's folder) and into HOSTING
-(nginx.conf). With --single, HTML is the whole page in one file that opens
-from disk, with MODULE (the module that carries its own WebAssembly) and
-every catalogue inside it.
+(locale/de.mo becomes files/de.HASH.mo), and index.html and the page's
+scripts refer to those names: a browser can keep them for good, and a page
+of one build never loads a file of another. The page's script is a set of
+ES modules: index.html runs some as module scripts, and they import the
+others; each is named after the files it imports have been, with their
+names written into it, and index.html asks for every one of them at once
+(modulepreload). The names of the WebAssembly module and the catalogues
+stand in index.html. index.html, sw.js, the manifest and the icons keep
+their names. The service worker is given the SHA-256 of every file it
+keeps, and keeps none whose content differs. The hosting configuration is
+written beside the files (.htaccess and web.config, read by Apache and IIS
+in the site's folder) and into HOSTING (nginx.conf). With --single, HTML is
+the whole page in one file that opens from disk, with MODULE (the module
+that carries its own WebAssembly), every catalogue and the page's modules,
+put together into one script, inside it.
+
+The page's modules keep to a few forms, which the build checks: they import
+by `import { a, b } from './file.js';` at the start of a line, never
+renaming, and export by `export` before a top-level function, class or
+const (never a let, whose later values the one file would not pass on); no
+two import each other, even through others; and every script of the stage
+but the module's loader and sw.js is one of them.
 """
 import base64
 import hashlib
@@ -25,9 +37,13 @@ import shutil
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-# The files named by their content.
-HASHED = re.compile(r"^(app\.js|style\.css|quillfen1\.js|quillfen1\.wasm|locale/[a-z]{2}(_[A-Z]{2})?\.mo)$")
-FILES_PLACEHOLDER = "{/* @FILES@ */}"
+# The files named by their content, besides the page's modules.
+HASHED = re.compile(r"^(style\.css|quillfen1\.js|quillfen1\.wasm|locale/[a-z]{2}(_[A-Z]{2})?\.mo)$")
+# Where index.html carries the built names of the WebAssembly module and the catalogues.
+FILES_BLOCK = '<script type="application/json" id="files">{}</script>'
+MODULE_SCRIPT = re.compile(r'<script type="module" src="([\w-]+\.js)"></script>\n')
+IMPORT = re.compile(r"^import \{([^}]*)\} from '\./([\w-]+\.js)';\n", re.M)
+EXPORT = re.compile(r"^export (?:async )?(?:function\*? *|class |const )([\w$]+)", re.M)
 
 
 def digest(data):
@@ -60,10 +76,76 @@ def staged_files(stage):
     return sorted(found)
 
 
-def page_script(text, names):
-    """The page's script told the built names of the module and catalogues."""
-    assert FILES_PLACEHOLDER in text, "app.js has lost its list of files"
-    return text.replace(FILES_PLACEHOLDER, json.dumps(names, sort_keys=True))
+def with_files(page, names):
+    """index.html told the built names of the module and catalogues."""
+    assert FILES_BLOCK in page, "index.html has lost its list of files"
+    listed = json.dumps(names, sort_keys=True)
+    assert "</" not in listed
+    return page.replace(FILES_BLOCK, FILES_BLOCK.replace("{}", listed))
+
+
+class Module:
+    """A module of the page's script: what it imports from which file, what
+    it exports, and its text."""
+
+    def __init__(self, name, text):
+        self.name, self.text = name, text
+        self.imports = []
+        for found in IMPORT.finditer(text):
+            imported = [part.strip() for part in found[1].split(",") if part.strip()]
+            assert all(re.fullmatch(r"[\w$]+", part) for part in imported), \
+                f"{name}: import {{{found[1]}}}: a module imports names as they are exported"
+            self.imports.append((imported, found[2]))
+        rest = IMPORT.sub("", text)
+        assert not re.search(r"^[ \t]*import\b|\bimport\s*\(|\bimport\.meta\b", rest, re.M), \
+            f"{name}: an import of a form the build does not take"
+        self.exports = set(EXPORT.findall(text))
+        for line in re.findall(r"^[ \t]*export\b.*", text, re.M):
+            assert EXPORT.match(line), f"{name}: '{line}': an export of a form the build does not take"
+
+
+def page_modules(contents, page):
+    """The page's modules by name, and their names in the order a browser
+    runs them (each after every module it imports); index.html's module
+    scripts come first."""
+    entries = MODULE_SCRIPT.findall(page)
+    assert entries, "index.html runs no module"
+    modules, order, path = {}, [], []
+
+    def visit(name):
+        assert name not in path, f"{' -> '.join(path + [name])}: the page's modules import each other in a circle"
+        if name in modules:
+            return
+        assert name in contents, f"{path[-1] if path else 'index.html'} imports {name}, which the stage does not hold"
+        path.append(name)
+        module = modules[name] = Module(name, contents[name].decode("utf-8"))
+        for imported, source in module.imports:
+            visit(source)
+            missing = set(imported) - modules[source].exports
+            assert not missing, f"{name} imports {', '.join(sorted(missing))}, which {source} does not export"
+        path.pop()
+        order.append(name)
+
+    for entry in entries:
+        visit(entry)
+    return modules, order
+
+
+def bundled(modules, order):
+    """The page's modules as one classic script, for the page that opens from
+    disk, where a browser loads no module from another file: each module's
+    body runs in a function of its own, in the order a browser would run
+    them, and hands what it exports to the modules after it."""
+    held = lambda name: "__" + re.sub(r"\W", "_", name)
+    parts = ["'use strict';\n{\n"]
+    for name in order:
+        module = modules[name]
+        parts.append(f"// {name}\nconst {held(name)} = (() => {{\n")
+        parts += [f"const {{ {', '.join(imported)} }} = {held(source)};\n" for imported, source in module.imports]
+        body = re.sub(r"^export ", "", IMPORT.sub("", module.text), flags=re.M)
+        parts.append(f"{body}return {{ {', '.join(sorted(module.exports))} }};\n}})();\n")
+    parts.append("}\n")
+    return "".join(parts)
 
 
 def hosting_rules():
@@ -74,23 +156,31 @@ def hosting_rules():
 def make_site(stage, site, hosting):
     files = staged_files(stage)
     contents = {name: read(os.path.join(stage, name)) for name in files}
-    names = {}
-    # The leaves first: what the page's script names, then the script itself.
-    for name in files:
-        if HASHED.match(name) and name not in ("app.js", "style.css", "quillfen1.js"):
-            names[name] = hashed_name(name, contents[name])
-    for name in ("quillfen1.js", "style.css"):
-        names[name] = hashed_name(name, contents[name])
-    script = page_script(contents["app.js"].decode("utf-8"),
-                         {k: v for k, v in names.items() if k.endswith((".wasm", ".mo"))}).encode("utf-8")
-    contents["app.js"] = script
-    names["app.js"] = hashed_name("app.js", script)
-
+    names = {name: hashed_name(name, contents[name]) for name in files if HASHED.match(name)}
     page = contents["index.html"].decode("utf-8")
-    for original in ("style.css", "quillfen1.js", "app.js", "quillfen1.wasm"):
+    modules, order = page_modules(contents, page)
+    strays = [name for name in files if name.endswith(".js") and name not in modules
+              and name not in ("quillfen1.js", "sw.js")]
+    assert not strays, f"no page runs or imports {', '.join(strays)}"
+    # The leaves first: a module's name is made once the names of the
+    # modules it imports are written into it.
+    for name in order:
+        renamed = lambda found: found[0].replace(f"'./{found[2]}'", f"'./{os.path.basename(names[found[2]])}'")
+        contents[name] = IMPORT.sub(renamed, modules[name].text).encode("utf-8")
+        names[name] = hashed_name(name, contents[name])
+
+    for original in ["style.css", "quillfen1.js", "quillfen1.wasm"] + MODULE_SCRIPT.findall(page):
         quoted = f'"{original}"'
         assert quoted in page, f"index.html does not name {original}"
         page = page.replace(quoted, f'"{names[original]}"')
+    page = with_files(page, {k: v for k, v in names.items() if k.endswith((".wasm", ".mo"))})
+    # Every module asked for as soon as the page arrives, not each only once
+    # the module that imports it has come; after the module's loader, which
+    # the page needs first, so that on a server of six connections at a time
+    # the loader does not wait behind them.
+    preloads = "".join(f'<link rel="modulepreload" href="{names[name]}">\n' for name in order)
+    first = page.index('<script type="module"')
+    page = page[:first] + preloads + page[first:]
     contents["index.html"] = page.encode("utf-8")
 
     shutil.rmtree(site, ignore_errors=True)
@@ -134,7 +224,8 @@ def carried_catalogues(stage):
 
 def make_single(stage, module, target):
     """The whole page in one file: style, scripts, the module, the icon and
-    every catalogue inside it."""
+    every catalogue inside it; the page's modules put together into one
+    script, which runs as the modules would."""
     text = lambda name: read(os.path.join(stage, name)).decode("utf-8")
     page = text("index.html")
     icon = "data:image/svg+xml;base64," + base64.b64encode(read(os.path.join(stage, "quillfen1.svg"))).decode()
@@ -142,6 +233,11 @@ def make_single(stage, module, target):
     def script(body):
         assert "</script" not in body.lower()
         return "<script>" + body + "</script>"
+
+    modules, order = page_modules({name: read(os.path.join(stage, name)) for name in staged_files(stage)}, page)
+    # The module scripts stand together in index.html; the one script that
+    # holds them all takes their place.
+    module_scripts = "".join(found[0] for found in MODULE_SCRIPT.finditer(page))
 
     replacements = [
         ('<link rel="stylesheet" href="style.css">', "<style>" + text("style.css") + "</style>"),
@@ -152,12 +248,11 @@ def make_single(stage, module, target):
         ('href="quillfen1.svg"', f'href="{icon}"'),
         ('<script src="quillfen1.js"></script>',
          script(f'window.quillfenIcon = "{icon}";') + script(read(module).decode("utf-8"))),
-        # The catalogues before the page's script, which looks for them as it starts.
         # The module's name for the kept start is its build's, so that a newer
         # copy of the file never shows an older one's welcome screen.
-        ('<script src="app.js"></script>',
-         carried_catalogues(stage) + script(page_script(
-             text("app.js"), {"quillfen1.wasm": "single-" + digest(read(module))[:16]}))),
+        (FILES_BLOCK, with_files(FILES_BLOCK, {"quillfen1.wasm": "single-" + digest(read(module))[:16]})),
+        # The catalogues before the page's script, which looks for them as it starts.
+        (module_scripts, carried_catalogues(stage) + script(bundled(modules, order))),
     ]
     for old, new in replacements:
         assert old in page, f"index.html has no {old!r}"

@@ -5,6 +5,7 @@ has every text of the template translated with no fuzzy entry (msgfmt --check
 --statistics, whose lines are shown), and each translation has the same
 placeholders {1}, {2}, ... as its English text, and the same line ends."""
 import collections
+import glob
 import os
 import re
 import subprocess
@@ -53,7 +54,8 @@ def main():
                        cwd=ROOT, check=True)
         subprocess.run(["xgettext", "--join-existing", "--language=JavaScript",
                         "--from-code=UTF-8", "--keyword=", "--keyword=tr", "--no-location",
-                        "--sort-output", "-o", fresh, "web/site/app.js"], cwd=ROOT, check=True)
+                        "--sort-output", "-o", fresh]
+                       + sorted(glob.glob("web/site/*.js", root_dir=ROOT)), cwd=ROOT, check=True)
         template = entries(os.path.join(PO, "quillfen1.pot"))
         marked = entries(fresh)
     for gone in sorted(set(template) - set(marked)):
