@@ -553,6 +553,41 @@ async function waitFor(tab, fn, arg, timeout = 5000, what = 'the page') {
 const ready = (tab, what = 'the page') =>
     waitFor(tab, () => document.documentElement.dataset.ready === 'yes', null, 20000, what);
 
+// The message boxes of a check, each answered OK: their texts, until the
+// page is idle again or the result opens.
+async function answerMessages(tab) {
+    const texts = [];
+    for (;;) {
+        const now = await waitFor(tab, () => {
+            if (document.getElementById('result')?.open) return { result: true };
+            const box = document.getElementById('message');
+            if (box.open) return { text: document.getElementById('message-text').textContent };
+            return document.documentElement.dataset.idle === 'yes' ? { idle: true } : null;
+        }, null, 10000, 'a message box, the result or the end of the check');
+        if (now.result || now.idle) return texts;
+        texts.push(now.text);
+        await tab.click('#message-ok');
+        // Closed, or another box in its place at once.
+        await waitFor(tab, (text) => !document.getElementById('message').open
+            || document.getElementById('message-text').textContent !== text, now.text, 5000, 'the box to close');
+    }
+}
+
+// One Type 1 problem of a page with the test hook drawn with known numbers, stepped and checked: solved by
+// subtracting A, or not, by adding A.
+async function lessonProblem(tab, solve) {
+    await tab.evaluate(() => [0.35, 0.55, 0.1, 0.1].forEach((v) => window.__quillfenTestHook.bridge.random(v)));
+    const control = (name) => `section.window[data-screen="frmType1"] [data-control="${name}"]`;
+    await tab.click(control('cmdNextProblem'));
+    const a = (await tab.evaluate(() => window.__quillfenTestHook.bridge.drill())).ValueA;
+    await tab.click(`${control(solve ? 'Option2' : 'Option1')} input`);
+    await tab.fill(`${control('Text4')}`, String(a));
+    await tab.fill(`${control('Text5')}`, String(a));
+    await tab.click(control('cmdDo'));
+    await waitFor(tab, (s) => !document.querySelector(s).disabled, control('cmdCheck'), 5000, 'Check Answer');
+    await tab.click(control('cmdCheck'));
+}
+
 // Presses a command of the menu bar as a student does, opening its drop-down
 // first when it sits in a closed one; an error text when there is no such command.
 async function clickMenu(tab, name) {
@@ -624,4 +659,5 @@ async function visit(tab, [name, commands, button]) {
 
 module.exports = {
     root, site, engines, screens, hosting, serve, freePort, launch, open, waitFor, ready, visit, clickMenu, browserOption,
+    answerMessages, lessonProblem,
 };
