@@ -7,6 +7,7 @@
 
 #include "i18n/language.h"
 #include "i18n/translate.h"
+#include "lesson/settings_table.h"
 #include "shell/app_info.h"
 
 namespace quillfen {
@@ -38,10 +39,12 @@ constexpr std::array<std::string_view, 3> kQtJoinedValue = {
     "-style=", "-stylesheet=", "-qmljsdebugger="};
 
 // A lesson's option that takes a value, as --type N or --type=N: its name.
+// (--lock, the lesson's flag, takes none.)
 std::optional<std::string_view> LessonOption(std::string_view argument) {
-    for (std::string_view name : {"type", "range", "test", "pass"}) {
-        const std::string option = "--" + std::string(name);
-        if (argument == option || argument.starts_with(option + "=")) return name;
+    for (const SettingRow& row : SettingsTable()) {
+        if (!row.lesson || row.kind == SettingKind::Flag) continue;
+        const std::string option = "--" + std::string(row.name);
+        if (argument == option || argument.starts_with(option + "=")) return row.name;
     }
     return std::nullopt;
 }

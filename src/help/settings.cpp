@@ -68,9 +68,11 @@ std::vector<std::pair<std::string, std::string>> SettingsLines(const std::string
     return lines;
 }
 
-InstallationSettings ParseSettings(const std::string& text) {
-    InstallationSettings settings;
-    const std::map<std::string, std::string InstallationSettings::*> keys = {
+namespace {
+
+// Each key of the file with the text it sets.
+const std::map<std::string, std::string InstallationSettings::*, std::less<>>& TextKeys() {
+    static const std::map<std::string, std::string InstallationSettings::*, std::less<>> keys = {
         {"web_page", &InstallationSettings::webPage},
         {"home_page", &InstallationSettings::homePage},
         {"street", &InstallationSettings::street},
@@ -80,9 +82,21 @@ InstallationSettings ParseSettings(const std::string& text) {
         {"disclaimer", &InstallationSettings::disclaimer},
         {"sysinfo_path", &InstallationSettings::sysInfoPath},
     };
+    return keys;
+}
+
+}  // namespace
+
+const std::string* SettingText(const InstallationSettings& settings, std::string_view key) {
+    const auto field = TextKeys().find(key);
+    return field == TextKeys().end() ? nullptr : &(settings.*(field->second));
+}
+
+InstallationSettings ParseSettings(const std::string& text) {
+    InstallationSettings settings;
     for (const auto& [key, value] : SettingsLines(text)) {
-        const auto field = keys.find(key);
-        if (field != keys.end()) settings.*(field->second) = value;
+        const auto field = TextKeys().find(key);
+        if (field != TextKeys().end()) settings.*(field->second) = value;
     }
     return settings;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -36,6 +37,10 @@ std::string SettingsFilePath();
 // blocking. A missing, unreadable or malformed file, or a line or key that is
 // not understood, leaves the defaults in place; reading never fails or waits.
 InstallationSettings LoadSettings(const std::string& path);
+
+// The text of the settings' key ("web_page", "street", ...), or nullptr for
+// a key that is none of the installation's texts.
+const std::string* SettingText(const InstallationSettings& settings, std::string_view key);
 InstallationSettings ParseSettings(const std::string& content);
 
 // The same reading in two steps: the file's text as LoadSettings takes it

@@ -33,6 +33,14 @@ std::string Described(const SourceValues& source) {
     return text;
 }
 
+// A row's value when no source sets it: a text's is the installation
+// settings' own, "(none)" when that is empty.
+std::string BuiltInText(const InstallationSettings& builtIn, const SettingRow& row) {
+    const std::string* text = SettingText(builtIn, row.key);
+    if (!text) return row.builtIn;
+    return text->empty() ? "(none)" : *text;
+}
+
 std::string LessonText(const Lesson& lesson) {
     std::string text =
         "type " + std::to_string(lesson.type) + ", range 0-" + std::to_string(lesson.rangeMax);
@@ -163,6 +171,7 @@ std::string SettingsReport(const std::vector<SourceValues>& sources,
                   std::string(SourceName(settings.lessonSource)) + ")\n";
     else
         report += "  lesson: none (built in: the program opens on its welcome screen)\n";
+    const InstallationSettings builtIn;
     for (const SettingRow& row : SettingsTable()) {
         if (row.lesson || row.kind == SettingKind::Language) continue;
         const auto chosen =
@@ -172,7 +181,8 @@ std::string SettingsReport(const std::vector<SourceValues>& sources,
             report += "  " + std::string(row.key) + " = " + chosen->value + " (" +
                       std::string(SourceName(chosen->source)) + ")\n";
         else
-            report += "  " + std::string(row.key) + " = " + row.builtIn + " (built in)\n";
+            report +=
+                "  " + std::string(row.key) + " = " + BuiltInText(builtIn, row) + " (built in)\n";
     }
     std::string ignored;
     std::string overridden;

@@ -12,13 +12,13 @@ namespace {
 constexpr unsigned kEverywhere = kOnCommandLine | kInAddress | kInPolicy | kInFile;
 
 // The maker's addresses and notices, and the system-information tool, are
-// the installation's own: they are set in the settings file only.
-constexpr SettingRow FileText(std::string_view key, const char* builtIn) {
+// the installation's own: they are set in the settings file only, and their
+// built-in values are those of InstallationSettings.
+constexpr SettingRow FileText(std::string_view key) {
     return {.name = {},
             .key = key,
             .kind = SettingKind::Text,
             .accepts = "a line of text",
-            .builtIn = builtIn,
             .places = kInFile};
 }
 
@@ -70,16 +70,14 @@ constexpr std::array kTable = {
                .builtIn = "0",
                .places = kEverywhere,
                .lesson = true},
-    FileText("web_page", "https://www.marlowick.example.com/software"),
-    FileText("home_page", "https://www.marlowick.example.com/"),
-    FileText("street", "1200 Example Avenue"),
-    FileText("town", "Exampleton, EX 01234"),
-    FileText("telephone", "(555) 010-0142"),
-    FileText("notice", "Copyright (C) Marlowick Associates"),
-    FileText("disclaimer",
-             "This program may not be copied or distributed without the written permission of "
-             "Marlowick Associates."),
-    FileText("sysinfo_path", "(none)"),
+    FileText("web_page"),
+    FileText("home_page"),
+    FileText("street"),
+    FileText("town"),
+    FileText("telephone"),
+    FileText("notice"),
+    FileText("disclaimer"),
+    FileText("sysinfo_path"),
 };
 
 // A whole number written with digits alone, of at most four of them.

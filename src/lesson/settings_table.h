@@ -43,7 +43,8 @@ struct SettingRow {
     int low = 0;
     int high = 0;
     // What it takes and what it is without a value, in words for the student
-    // or the administrator (translated where shown).
+    // or the administrator (translated where shown); a text's built-in value
+    // is the installation settings' own.
     const char* accepts = "";
     const char* builtIn = "";
     unsigned places = 0;

@@ -573,6 +573,12 @@ async function answerMessages(tab) {
     }
 }
 
+// In page, before its own scripts: the bridge's test hook, for known draws
+// (served.initScript(testHook)).
+function testHook() {
+    window.__quillfenTestHook = {};
+}
+
 // One Type 1 problem of a page with the test hook drawn with known numbers, stepped and checked: solved by
 // subtracting A, or not, by adding A.
 async function lessonProblem(tab, solve) {
@@ -659,5 +665,5 @@ async function visit(tab, [name, commands, button]) {
 
 module.exports = {
     root, site, engines, screens, hosting, serve, freePort, launch, open, waitFor, ready, visit, clickMenu, browserOption,
-    answerMessages, lessonProblem,
+    answerMessages, lessonProblem, testHook,
 };
