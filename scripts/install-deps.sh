@@ -34,8 +34,10 @@ default_packages=(
     # locales: the German locale WebKitGTK takes its language from, compiled by
     # the page check into a folder of its own.
     emscripten nodejs chromium firefox-esr webkit2gtk-driver librsvg2-bin locales
-    nginx                     # the site served with its shipped nginx rules
+    nginx apache2             # the site served with its shipped nginx rules and .htaccess
     poppler-utils             # reading the PDF of a test's result (pdftotext, pdfinfo)
+    zbar-tools                # reading the teacher's page's QR code off the screen (zbarimg)
+    libxml2-utils             # xmllint, validating the SCORM packages' manifests
 )
 if [ $# -gt 0 ]; then packages=("$@"); else packages=("${default_packages[@]}"); fi
 
@@ -53,5 +55,12 @@ if [ "$(id -u)" -ne 0 ]; then
     sudo=(sudo)
 fi
 export DEBIAN_FRONTEND=noninteractive
+# The packages' services (nginx and apache2 both take port 80) are not started
+# by the install: the checks start the servers they need on ports of their
+# own. A policy-rc.d already in place (a container's) is left as it is.
+if [ ! -e /usr/sbin/policy-rc.d ]; then
+    "${sudo[@]}" sh -c 'printf "#!/bin/sh\nexit 101\n" >/usr/sbin/policy-rc.d && chmod 755 /usr/sbin/policy-rc.d'
+    trap '"${sudo[@]}" rm -f /usr/sbin/policy-rc.d' EXIT
+fi
 "${sudo[@]}" apt-get update -qq
 "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -12,9 +12,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # locales: the German locale WebKitGTK takes its language from, compiled by
-# the page check into a folder of its own.
+# the page check into a folder of its own; zbar-tools reads the teacher's
+# page's QR code; libxml2-utils' xmllint validates the SCORM manifests.
 scripts/install-deps.sh emscripten chromium firefox-esr webkit2gtk-driver xvfb xauth nodejs librsvg2-bin imagemagick nginx \
-    locales
+    apache2 locales zbar-tools libxml2-utils
 # Debian's nodejs comes without npm; other builds of node bring their own.
 command -v npm >/dev/null || scripts/install-deps.sh npm
 export NODE_PATH=/usr/share/nodejs PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 PUPPETEER_SKIP_DOWNLOAD=1 SE_OFFLINE=true
@@ -43,7 +44,7 @@ else
 fi
 "$native/bin/engine_tests" --gtest_filter='FloatChars*' --gtest_brief=1
 
-echo "== web: scenario files, the page, updates, failed starts, a lesson and axe-core in Chromium, Firefox and WebKit"
+echo "== web: scenario files, the page, updates, failed starts, a lesson, its SCORM packages in a platform, the teacher's page and axe-core in Chromium, Firefox and WebKit"
 # One engine per process, side by side: they spend most of their time
 # waiting on their browsers. Each is bounded, should a browser hang.
 pids=()
@@ -53,6 +54,8 @@ for engine in chromium firefox webkit; do
         timeout -k 10 180 tools/web/check-update --browser "$engine" &&
         timeout -k 10 180 tools/web/check-failures --browser "$engine" &&
         timeout -k 10 180 tools/web/check-lesson --browser "$engine" &&
+        timeout -k 10 300 tools/web/check-scorm --browser "$engine" &&
+        timeout -k 10 180 tools/web/check-teacher --browser "$engine" &&
         timeout -k 10 300 tools/web/check-axe --browser "$engine") >"build-web/check-$engine.log" 2>&1 &
     pids+=($!)
 done
@@ -73,8 +76,9 @@ tools/web/check-phone --size 360x640 --size 390x844 build-web/phone
 # Every language's texts in their controls, desktop and phone layouts.
 tools/web/check-fit
 
-echo "== web: the site under nginx with the shipped rules"
+echo "== web: the site under nginx and Apache with the shipped rules"
 tools/web/check-nginx
+tools/web/check-apache
 for size in 360x640 390x844 768x1024; do
     tools/web/screenshots --size "$size" --touch "build-web/screens-$size"
     tools/web/play-scenarios --size "$size" --touch tests/scenarios/type{1,2,3,4}-check-and-score.scn

@@ -3,9 +3,12 @@
 #   scripts/web.sh            builds build-web/site/ and serves it on http://127.0.0.1:8080/
 #   scripts/web.sh --build    only builds: build-web/site/ (static files for any web
 #                             server, with .htaccess and web.config for Apache and IIS),
-#                             build-web/hosting/nginx.conf and build-web/quillfen1.html
-#                             (one file that opens from disk)
-# Needs Debian's emscripten and nodejs (scripts/install-deps.sh installs them).
+#                             build-web/hosting/nginx.conf, build-web/quillfen1.html
+#                             (one file that opens from disk) and the SCORM packages
+#                             build-web/quillfen1-scorm12.zip and quillfen1-scorm2004.zip
+#                             (their lesson: ten Type 1 problems; the teacher's page,
+#                             lesson.html, makes them for any lesson)
+# Needs Debian's emscripten, nodejs and npm (scripts/install-deps.sh installs them).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export NODE_PATH=/usr/share/nodejs # emscripten's acorn
@@ -20,10 +23,15 @@ cmake --build "$wasm" --parallel 2 --target quillfen1 quillfen1-single empty-mod
 stage=$out/stage
 rm -rf "$stage"
 mkdir -p "$stage/locale"
-# The page's scripts: its modules (web/make_site.py finds which by what
+# The QR code library of the teacher's page, as the lockfile pins it.
+command -v npm >/dev/null || scripts/install-deps.sh npm
+if ! cmp -s web/package-lock.json web/node_modules/.installed-lock.json 2>/dev/null; then
+    (cd web && npm ci --no-audit --no-fund --loglevel=error && cp package-lock.json node_modules/.installed-lock.json)
+fi
+# The pages' scripts: their modules (web/make_site.py finds which by what
 # index.html runs and they import) and the service worker.
-cp web/site/index.html web/site/*.js web/site/style.css web/site/manifest.webmanifest \
-    data/quillfen1.svg "$stage/"
+cp web/site/index.html web/site/lesson.html web/site/*.js web/site/style.css web/site/teacher.css \
+    web/site/manifest.webmanifest data/quillfen1.svg web/node_modules/qrcode-generator/dist/qrcode.js "$stage/"
 cp "$wasm/bin/quillfen1.js" "$wasm/bin/quillfen1.wasm" "$stage/"
 # The icons of the installed app and of a home screen, drawn from the
 # program's icon, in the few colours it has.
@@ -37,9 +45,9 @@ for mo in "$wasm"/share/locale/*/LC_MESSAGES/quillfen1.mo; do
     cp "$mo" "$stage/locale/$(basename "$(dirname "$(dirname "$mo")")").mo"
 done
 # The site, its hosting files (.htaccess and web.config inside it, nginx.conf
-# in $out/hosting/), and the single file that opens from disk.
+# in $out/hosting/), the SCORM packages and the single file that opens from disk.
 site=$out/site
-python3 web/make_site.py "$stage" "$site" "$out/hosting" --single "$wasm/bin/quillfen1-single.js" "$out/quillfen1.html"
+python3 web/make_site.py "$stage" "$site" "$out/hosting" --packages "$out" --single "$wasm/bin/quillfen1-single.js" "$out/quillfen1.html"
 echo "Built $site/ and $out/quillfen1.html"
 
 [ "${1:-}" = "--build" ] && exit 0

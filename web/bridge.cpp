@@ -389,6 +389,11 @@ EMSCRIPTEN_KEEPALIVE void qf_focus(const char* screen, const char* control) {
 EMSCRIPTEN_KEEPALIVE void qf_lesson_value(const char* name, const char* value) {
     addressValues.push_back({name, value});
 }
+// The values handed over so far forgotten: the teacher's page reads a lesson
+// anew at each change of its form.
+EMSCRIPTEN_KEEPALIVE void qf_lesson_clear() {
+    addressValues.clear();
+}
 // What the address gives: {"lesson": {...} or null, "problems": [{"name",
 // "value", "why"}]}, the reasons in the student's language. A lesson
 // without problems is the one the program starts with.
@@ -405,6 +410,14 @@ EMSCRIPTEN_KEEPALIVE const char* qf_lesson_read() {
         if (reading.lesson->passMark) json.Key("pass").Number(*reading.lesson->passMark);
         json.Key("lock").Bool(reading.lesson->locked);
         json.Key("query").String(LessonQuery(*reading.lesson));
+        json.Key("described").String(DescribeLesson(*reading.lesson));
+        // The language, when one was handed over, belongs to the desktop's
+        // command line; the address keeps its own lang.
+        Lesson withLanguage = *reading.lesson;
+        for (const NamedValue& value : addressValues) {
+            if (value.name == "lang") withLanguage.language = value.value;
+        }
+        json.Key("commandLine").String(LessonCommandLine(withLanguage));
         json.Close('}');
     } else {
         json.Raw("null");
@@ -431,8 +444,10 @@ EMSCRIPTEN_KEEPALIVE int qf_lesson_start() {
     session.reset();
     return 1;
 }
-// What a learning platform is told now, or null without a lesson.
-EMSCRIPTEN_KEEPALIVE const char* qf_lesson_report() {
+// What a learning platform is told now, or null without a lesson: the
+// report, and the data model's elements and values for SCORM 1.2 (version
+// 12) or 2004, the student having spent sessionSeconds since the launch.
+EMSCRIPTEN_KEEPALIVE const char* qf_lesson_report(int version, double sessionSeconds) {
     Json json;
     LessonRun* lesson = TheProgram().LessonInForce();
     if (!lesson) return Answer(std::move(json.Raw("null")));
@@ -441,13 +456,15 @@ EMSCRIPTEN_KEEPALIVE const char* qf_lesson_report() {
     json.Key("test").Bool(report.test);
     json.Key("ended").Bool(report.ended);
     json.Key("raw").Number(report.raw);
-    json.Key("scaled").Number(report.scaled);
     json.Key("right").Number(report.right);
     json.Key("total").Number(report.total);
-    json.Key("lessonStatus").String(report.lessonStatus);
-    json.Key("completionStatus").String(report.completionStatus);
-    json.Key("successStatus").String(report.successStatus);
     json.Key("testsEnded").Number(lesson->TestsEnded());
+    json.Key("values").Open('[');
+    const ScormVersion edition = version == 12 ? ScormVersion::Scorm12 : ScormVersion::Scorm2004;
+    for (const auto& [element, value] : PlatformValues(report, edition, sessionSeconds)) {
+        json.Open('[').String(element).Raw(",").String(value).Close(']');
+    }
+    json.Close(']');
     json.Close('}');
     return Answer(std::move(json));
 }

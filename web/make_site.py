@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Makes the site a school hosts from the staged files of a build.
 
-   web/make_site.py STAGE SITE HOSTING [--single MODULE HTML]
+   web/make_site.py STAGE SITE HOSTING [--packages FOLDER] [--single MODULE HTML]
 
 The page's scripts, its style sheet, the module and the catalogues get the
 first 16 hex digits of their SHA-256 in their names, in the folder files/
@@ -16,7 +16,17 @@ stand in index.html. index.html, sw.js, the manifest and the icons keep
 their names. The service worker is given the SHA-256 of every file it
 keeps, and keeps none whose content differs. The hosting configuration is
 written beside the files (.htaccess and web.config, read by Apache and IIS
-in the site's folder) and into HOSTING (nginx.conf). With --single, HTML is
+in the site's folder) and into HOSTING (nginx.conf).
+
+Two pages stand in the site: the student's (index.html) and the teacher's
+(lesson.html), each with its own module scripts; a module may serve both.
+What the teacher's page alone uses is left out of the service worker's
+files and of the SCORM packages. The teacher's page is given, in its kit
+block, the files of a package, the packages' manifests with the lesson left
+open, and the hosting rules it checks the server against. With --packages,
+FOLDER receives the SCORM 1.2 and 2004 packages of the site with a lesson
+of ten Type 1 problems (quillfen1-scorm12.zip, quillfen1-scorm2004.zip).
+With --single, HTML is
 the whole page in one file that opens from disk, with MODULE (the module
 that carries its own WebAssembly), every catalogue and the page's modules,
 put together into one script, inside it.
@@ -35,10 +45,21 @@ import os
 import re
 import shutil
 import sys
+import zipfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 # The files named by their content, besides the page's modules.
-HASHED = re.compile(r"^(style\.css|quillfen1\.js|quillfen1\.wasm|locale/[a-z]{2}(_[A-Z]{2})?\.mo)$")
+HASHED = re.compile(r"^(style\.css|teacher\.css|qrcode\.js|quillfen1\.js|quillfen1\.wasm"
+                    r"|locale/[a-z]{2}(_[A-Z]{2})?\.mo)$")
+# The student's page and the teacher's.
+PAGES = ("index.html", "lesson.html")
+# Scripts that are no module of a page: the module's loader, the QR code
+# library the teacher's page runs, and the service worker.
+CLASSIC_SCRIPTS = ("quillfen1.js", "qrcode.js", "sw.js")
+# Where the teacher's page carries what it hands out.
+KIT_BLOCK = '<script type="application/json" id="kit">{}</script>'
+# The lesson of the site's own packages, which a teacher's page makes anew.
+PACKAGE_LESSON = "type=1&range=10&test=10"
 # Where index.html carries the built names of the WebAssembly module and the catalogues.
 FILES_BLOCK = '<script type="application/json" id="files">{}</script>'
 MODULE_SCRIPT = re.compile(r'<script type="module" src="([\w-]+\.js)"></script>\n')
@@ -153,35 +174,88 @@ def hosting_rules():
         return json.load(f)
 
 
-def make_site(stage, site, hosting):
+def xml_escaped(text):
+    return text.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;").replace('"', "&quot;")
+
+
+def manifest_templates(package_files):
+    """Each SCORM edition's manifest with the site's files listed and the
+    lesson still open (@IDENTIFIER@, @TITLE@, @PARAMETERS@)."""
+    listed = "\n".join(f'      <file href="{xml_escaped(name)}"/>' for name in package_files)
+    templates = {}
+    for version in ("1.2", "2004"):
+        text = open(os.path.join(HERE, "scorm", f"imsmanifest-{version}.xml"), encoding="utf-8").read()
+        assert "@FILES@" in text, f"imsmanifest-{version}.xml has lost its list of files"
+        templates[version] = text.replace("@FILES@", listed)
+    return templates
+
+
+def manifest_for(template, parameters, title):
+    """A manifest for one lesson, as the teacher's page makes it too."""
+    identifier = "quillfen1-" + parameters.replace("=", "").replace("&", "-")
+    return (template.replace("@IDENTIFIER@", identifier).replace("@TITLE@", xml_escaped(title))
+            .replace("@PARAMETERS@", xml_escaped("?" + parameters)))
+
+
+def write_packages(site, package_files, templates, folder):
+    for version, template in templates.items():
+        target = os.path.join(folder, f"quillfen1-scorm{version.replace('.', '')}.zip")
+        os.makedirs(folder, exist_ok=True)
+        with zipfile.ZipFile(target, "w", zipfile.ZIP_DEFLATED) as package:
+            package.writestr("imsmanifest.xml", manifest_for(template, PACKAGE_LESSON, "Quillfen 1"))
+            for name in package_files:
+                package.write(os.path.join(site, name), name)
+
+
+def make_site(stage, site, hosting, packages=None):
     files = staged_files(stage)
     contents = {name: read(os.path.join(stage, name)) for name in files}
     names = {name: hashed_name(name, contents[name]) for name in files if HASHED.match(name)}
-    page = contents["index.html"].decode("utf-8")
-    modules, order = page_modules(contents, page)
-    strays = [name for name in files if name.endswith(".js") and name not in modules
-              and name not in ("quillfen1.js", "sw.js")]
+    pages = {name: contents[name].decode("utf-8") for name in PAGES}
+    modules, orders = {}, {}
+    for name, page in pages.items():
+        found, orders[name] = page_modules(contents, page)
+        modules.update(found)
+    strays = [name for name in files if name.endswith(".js") and name not in modules and name not in CLASSIC_SCRIPTS]
     assert not strays, f"no page runs or imports {', '.join(strays)}"
     # The leaves first: a module's name is made once the names of the
     # modules it imports are written into it.
-    for name in order:
-        renamed = lambda found: found[0].replace(f"'./{found[2]}'", f"'./{os.path.basename(names[found[2]])}'")
-        contents[name] = IMPORT.sub(renamed, modules[name].text).encode("utf-8")
-        names[name] = hashed_name(name, contents[name])
+    for order in orders.values():
+        for name in order:
+            if name in names:
+                continue
+            renamed = lambda found: found[0].replace(f"'./{found[2]}'", f"'./{os.path.basename(names[found[2]])}'")
+            contents[name] = IMPORT.sub(renamed, modules[name].text).encode("utf-8")
+            names[name] = hashed_name(name, contents[name])
 
-    for original in ["style.css", "quillfen1.js", "quillfen1.wasm"] + MODULE_SCRIPT.findall(page):
-        quoted = f'"{original}"'
-        assert quoted in page, f"index.html does not name {original}"
-        page = page.replace(quoted, f'"{names[original]}"')
-    page = with_files(page, {k: v for k, v in names.items() if k.endswith((".wasm", ".mo"))})
-    # Every module asked for as soon as the page arrives, not each only once
-    # the module that imports it has come; after the module's loader, which
-    # the page needs first, so that on a server of six connections at a time
-    # the loader does not wait behind them.
-    preloads = "".join(f'<link rel="modulepreload" href="{names[name]}">\n' for name in order)
-    first = page.index('<script type="module"')
-    page = page[:first] + preloads + page[first:]
-    contents["index.html"] = page.encode("utf-8")
+    for page_name, page in pages.items():
+        for original in [name for name in names if "/" not in name]:
+            page = page.replace(f'"{original}"', f'"{names[original]}"')
+        assert not re.search(r'(?:src|href)="(?!files/)[\w-]+\.(?:js|css|wasm)"', page), \
+            f"{page_name} names a file the build does not name"
+        page = with_files(page, {k: v for k, v in names.items() if k.endswith((".wasm", ".mo"))})
+        # Every module asked for as soon as the page arrives, not each only
+        # once the module that imports it has come; after the module's
+        # loader, which the page needs first, so that on a server of six
+        # connections at a time the loader does not wait behind them.
+        preloads = "".join(f'<link rel="modulepreload" href="{names[name]}">\n' for name in orders[page_name])
+        first = page.index('<script type="module"')
+        pages[page_name] = page[:first] + preloads + page[first:]
+
+    # What the student's page needs, which the service worker keeps and a
+    # package carries; the teacher's page and what it alone uses are not.
+    teacher_only = {"lesson.html", "teacher.css", "qrcode.js"} | (set(orders["lesson.html"]) - set(orders["index.html"]))
+    package_files = [names.get(name, name) for name in files
+                     if name not in teacher_only and name != "sw.js"]
+    templates = manifest_templates(package_files)
+    rules = hosting_rules()
+    kit = {"packageFiles": package_files, "manifests": templates,
+           "hosting": {**rules, "wasm": names["quillfen1.wasm"], "module": names["app.js"]}}
+    kit_text = json.dumps(kit, sort_keys=True).replace("</", "<\\/")
+    assert KIT_BLOCK in pages["lesson.html"], "lesson.html has lost its kit"
+    pages["lesson.html"] = pages["lesson.html"].replace(KIT_BLOCK, KIT_BLOCK.replace("{}", kit_text))
+    for name, page in pages.items():
+        contents[name] = page.encode("utf-8")
 
     shutil.rmtree(site, ignore_errors=True)
     kept = {}
@@ -190,19 +264,21 @@ def make_site(stage, site, hosting):
             continue
         built = names.get(name, name)
         write(os.path.join(site, built), contents[name])
-        kept["./" if name == "index.html" else built] = digest(contents[name])
+        if name not in teacher_only:
+            kept["./" if name == "index.html" else built] = digest(contents[name])
     listed = json.dumps(kept, sort_keys=True, indent=1)
     worker = contents["sw.js"].decode("utf-8")
     assert "@FILES@" in worker and "@VERSION@" in worker, "sw.js has lost its placeholders"
     worker = worker.replace("@VERSION@", digest(listed.encode("utf-8"))[:16]).replace('"@FILES@"', listed)
     write(os.path.join(site, "sw.js"), worker)
 
-    rules = hosting_rules()
     for template, target in ((".htaccess", os.path.join(site, ".htaccess")),
                              ("web.config", os.path.join(site, "web.config")),
                              ("nginx.conf", os.path.join(hosting, "nginx.conf"))):
         text = open(os.path.join(HERE, "hosting", template), encoding="utf-8").read()
         write(target, text.replace("@POLICY@", rules["policy"]))
+    if packages:
+        write_packages(site, package_files, templates, packages)
     return names
 
 
@@ -261,12 +337,20 @@ def make_single(stage, module, target):
 
 
 def main(argv):
-    if len(argv) not in (3, 6) or (len(argv) == 6 and argv[3] != "--single"):
+    if len(argv) < 3:
         sys.exit(__doc__)
     stage, site, hosting = argv[:3]
-    make_site(stage, site, hosting)
-    if len(argv) == 6:
-        make_single(stage, argv[4], argv[5])
+    rest, packages, single = argv[3:], None, None
+    while rest:
+        if rest[0] == "--packages" and len(rest) >= 2:
+            packages, rest = rest[1], rest[2:]
+        elif rest[0] == "--single" and len(rest) >= 3:
+            single, rest = rest[1:3], rest[3:]
+        else:
+            sys.exit(__doc__)
+    make_site(stage, site, hosting, packages)
+    if single:
+        make_single(stage, *single)
 
 
 if __name__ == "__main__":

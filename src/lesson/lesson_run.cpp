@@ -1,6 +1,9 @@
 #include "lesson/lesson_run.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdio>
 #include <ctime>
 #include <utility>
 
@@ -86,6 +89,59 @@ PlatformReport LessonRun::Report(const DrillState& score) const {
     return report;
 }
 
+std::string ScormTimespan(double seconds, ScormVersion version) {
+    // Hundredths of a second, the finest either edition takes; 1.2 counts
+    // hours in at most four digits.
+    long long hundredths = std::llround(std::max(seconds, 0.0) * 100);
+    if (version == ScormVersion::Scorm12)
+        hundredths = std::min(hundredths, 9999LL * 360000 + 359999);
+    const long long hours = hundredths / 360000;
+    const long long minutes = hundredths / 6000 % 60;
+    const long long wholeSeconds = hundredths / 100 % 60;
+    const long long fraction = hundredths % 100;
+    std::array<char, 48> text{};
+    int length = 0;
+    if (version == ScormVersion::Scorm12) {
+        length = std::snprintf(text.data(), text.size(), "%04lld:%02lld:%02lld.%02lld", hours,
+                               minutes, wholeSeconds, fraction);
+    } else {
+        length = std::snprintf(text.data(), text.size(), "PT%lldH%lldM%lld.%02lldS", hours, minutes,
+                               wholeSeconds, fraction);
+    }
+    return std::string(text.data(), static_cast<size_t>(std::max(length, 0)));
+}
+
+std::vector<std::pair<std::string, std::string>> PlatformValues(const PlatformReport& report,
+                                                                ScormVersion version,
+                                                                double sessionSeconds) {
+    std::vector<std::pair<std::string, std::string>> values;
+    const std::string time = ScormTimespan(sessionSeconds, version);
+    if (version == ScormVersion::Scorm12) {
+        if (report.test) {
+            values.emplace_back("cmi.core.score.raw", std::to_string(report.raw));
+            values.emplace_back("cmi.core.score.min", "0");
+            values.emplace_back("cmi.core.score.max", "100");
+        }
+        values.emplace_back("cmi.core.lesson_status", report.lessonStatus);
+        values.emplace_back("cmi.core.session_time", time);
+        return values;
+    }
+    if (report.test) {
+        values.emplace_back("cmi.score.raw", std::to_string(report.raw));
+        values.emplace_back("cmi.score.min", "0");
+        values.emplace_back("cmi.score.max", "100");
+        // Seven significant digits, as the data model asks of a real number.
+        std::array<char, 32> scaled{};
+        const int length = std::snprintf(scaled.data(), scaled.size(), "%.7g", report.scaled);
+        values.emplace_back("cmi.score.scaled",
+                            std::string(scaled.data(), static_cast<size_t>(std::max(length, 0))));
+    }
+    values.emplace_back("cmi.completion_status", report.completionStatus);
+    values.emplace_back("cmi.success_status", report.successStatus);
+    values.emplace_back("cmi.session_time", time);
+    return values;
+}
+
 std::string LocalDateTime() {
     const std::tm local = LocalTimeNow();
     std::array<char, 32> text{};
@@ -97,13 +153,7 @@ ResultDocument DocumentOf(const LessonResult& result) {
     ResultDocument document;
     document.title = Tr("Test result");
     const Lesson& lesson = result.lesson;
-    const char* caption = Tr(kCaptions[TypeIndex(lesson)]);
-    const std::string range = "0-" + std::to_string(lesson.rangeMax);
-    const std::string count = std::to_string(lesson.testProblems);
-    // TRANSLATORS: the lesson on a test's result: {1} is the screen's caption
-    // ("Type 2 Equations"), {2} the number range ("0-20"), {3} the number of problems.
-    std::string described = TrFill("{1}, numbers {2}, problems: {3}", {caption, range, count});
-    document.facts.emplace_back(Tr("Lesson"), std::move(described));
+    document.facts.emplace_back(Tr("Lesson"), DescribeLesson(lesson));
     document.facts.emplace_back(Tr("No. Right"), std::to_string(result.right));
     document.facts.emplace_back(Tr("No. Wrong"), std::to_string(result.wrong));
     document.facts.emplace_back(Tr("Total"), std::to_string(result.total));
@@ -122,6 +172,38 @@ ResultDocument DocumentOf(const LessonResult& result) {
     }
     document.nameCaption = Tr("Name:");
     return document;
+}
+
+std::string DescribeLesson(const Lesson& lesson) {
+    const char* caption = Tr(kCaptions[TypeIndex(lesson)]);
+    const std::string range = "0-" + std::to_string(lesson.rangeMax);
+    if (!lesson.HasTest()) {
+        // TRANSLATORS: a lesson without a test: {1} is the screen's caption
+        // ("Type 2 Equations"), {2} the number range ("0-20").
+        return TrFill("{1}, numbers {2}", {caption, range});
+    }
+    // TRANSLATORS: the lesson on a test's result: {1} is the screen's caption
+    // ("Type 2 Equations"), {2} the number range ("0-20"), {3} the number of problems.
+    return TrFill("{1}, numbers {2}, problems: {3}",
+                  {caption, range, std::to_string(lesson.testProblems)});
+}
+
+std::string LessonCommandLine(const Lesson& lesson) {
+    // Each of the address's parameters is the option of the same name.
+    std::string line = "quillfen1";
+    const std::string query = LessonQuery(lesson);
+    for (size_t at = 0; at < query.size();) {
+        size_t end = query.find('&', at);
+        if (end == std::string::npos) end = query.size();
+        const std::string part = query.substr(at, end - at);
+        const size_t equals = part.find('=');
+        const std::string name = part.substr(0, equals);
+        line += " --" + name;
+        if (name != "lock") line += " " + part.substr(equals + 1);
+        at = end + 1;
+    }
+    if (!lesson.language.empty()) line += " --lang " + lesson.language;
+    return line;
 }
 
 const char* LessonScreen(const Lesson& lesson) {

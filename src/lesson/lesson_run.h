@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/drill_state.h"
@@ -47,6 +48,21 @@ struct PlatformReport {
     std::string_view successStatus = "unknown";        // 2004: unknown, passed, failed
     bool operator==(const PlatformReport&) const = default;
 };
+
+// The two editions of SCORM a learning platform may speak.
+enum class ScormVersion { Scorm12, Scorm2004 };
+
+// What a platform is given for one report, element by element in the order
+// they are set: the score, the status and the time the student has spent
+// since the launch. Without a test there is no score, only the status
+// "incomplete" and the time.
+std::vector<std::pair<std::string, std::string>> PlatformValues(const PlatformReport& report,
+                                                                ScormVersion version,
+                                                                double sessionSeconds);
+
+// A span of time as each edition writes it: 1.2 "0001:02:03.45",
+// 2004 "PT1H2M3.45S".
+std::string ScormTimespan(double seconds, ScormVersion version);
 
 // The lesson in force while the program runs: its test counts the checks
 // of every practice screen, as the shared score does, and ends when the
@@ -107,6 +123,14 @@ struct ResultDocument {
     std::string nameCaption;  // before the field where the student types a name
 };
 ResultDocument DocumentOf(const LessonResult& result);
+
+// The lesson in one line, in the student's language: "Type 2 Equations,
+// numbers 0-20, problems: 10".
+std::string DescribeLesson(const Lesson& lesson);
+
+// The desktop's command line that starts the same lesson:
+// "quillfen1 --type 2 --range 20 --test 10 --lock --lang de".
+std::string LessonCommandLine(const Lesson& lesson);
 
 // The names of a lesson's screen and of its menu command: frmType2, mnuType2.
 const char* LessonScreen(const Lesson& lesson);

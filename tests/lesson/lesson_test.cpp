@@ -480,6 +480,120 @@ TEST(LessonInForce, ThePlatformHearsTheFirstTestThenItsResultForGood) {
     EXPECT_EQ(drive.program.LessonInForce()->TestsEnded(), 2);
 }
 
+TEST(PlatformValues, EachEditionIsGivenItsOwnElementsAndTimeFormat) {
+    using Values = std::vector<std::pair<std::string, std::string>>;
+    const PlatformReport underWay{true, false,        66,           2.0 / 3.0, 2,
+                                  3,    "incomplete", "incomplete", "unknown"};
+    const PlatformReport failed{true, true, 50, 0.5, 1, 2, "failed", "completed", "failed"};
+    struct Case {
+        PlatformReport report;
+        ScormVersion version;
+        double seconds;
+        Values values;
+    };
+    const std::vector<Case> cases = {
+        {underWay,
+         ScormVersion::Scorm12,
+         65.2,
+         {{"cmi.core.score.raw", "66"},
+          {"cmi.core.score.min", "0"},
+          {"cmi.core.score.max", "100"},
+          {"cmi.core.lesson_status", "incomplete"},
+          {"cmi.core.session_time", "0000:01:05.20"}}},
+        {failed,
+         ScormVersion::Scorm2004,
+         3723.456,
+         {{"cmi.score.raw", "50"},
+          {"cmi.score.min", "0"},
+          {"cmi.score.max", "100"},
+          {"cmi.score.scaled", "0.5"},
+          {"cmi.completion_status", "completed"},
+          {"cmi.success_status", "failed"},
+          {"cmi.session_time", "PT1H2M3.46S"}}},
+        // the scaled score keeps the seven digits a platform stores
+        {underWay,
+         ScormVersion::Scorm2004,
+         0,
+         {{"cmi.score.raw", "66"},
+          {"cmi.score.min", "0"},
+          {"cmi.score.max", "100"},
+          {"cmi.score.scaled", "0.6666667"},
+          {"cmi.completion_status", "incomplete"},
+          {"cmi.success_status", "unknown"},
+          {"cmi.session_time", "PT0H0M0.00S"}}},
+        // a lesson without a test has no score to give
+        {{},
+         ScormVersion::Scorm12,
+         1,
+         {{"cmi.core.lesson_status", "incomplete"}, {"cmi.core.session_time", "0000:00:01.00"}}},
+        {{},
+         ScormVersion::Scorm2004,
+         1,
+         {{"cmi.completion_status", "incomplete"},
+          {"cmi.success_status", "unknown"},
+          {"cmi.session_time", "PT0H0M1.00S"}}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(PlatformValues(c.report, c.version, c.seconds), c.values) << c.seconds;
+    }
+}
+
+TEST(PlatformValues, TimespansStayWithinWhatEachEditionTakes) {
+    const struct {
+        double seconds;
+        const char* scorm12;
+        const char* scorm2004;
+    } cases[] = {
+        {-3, "0000:00:00.00", "PT0H0M0.00S"},  // a clock set back
+        {59.999, "0000:01:00.00", "PT0H1M0.00S"},
+        {36000000, "9999:59:59.99", "PT10000H0M0.00S"},  // 1.2 has four digits of hours
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ScormTimespan(c.seconds, ScormVersion::Scorm12), c.scorm12) << c.seconds;
+        EXPECT_EQ(ScormTimespan(c.seconds, ScormVersion::Scorm2004), c.scorm2004) << c.seconds;
+    }
+}
+
+TEST(LessonCommandLine, StartsTheSameLessonOnTheDesktop) {
+    const struct {
+        Lesson lesson;
+        const char* line;
+        const char* described;
+    } cases[] = {
+        {Make(1), "quillfen1 --type 1 --range 10", "Type 1 Equations, numbers 0-10"},
+        {Make(2, 20, 10, 80, true), "quillfen1 --type 2 --range 20 --test 10 --pass 80 --lock",
+         "Type 2 Equations, numbers 0-20, problems: 10"},
+        {[] {
+             Lesson lesson = Make(4, 100, 5);
+             lesson.language = "pt_BR";
+             return lesson;
+         }(),
+         "quillfen1 --type 4 --range 100 --test 5 --lang pt_BR",
+         "Type 4 Equations, numbers 0-100, problems: 5"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(LessonCommandLine(c.lesson), c.line);
+        EXPECT_EQ(DescribeLesson(c.lesson), c.described);
+        // Read back as the command line gives it, the line is the same lesson.
+        std::vector<NamedValue> given;
+        std::string name;
+        for (size_t at = 0, next = 0; at < std::string(c.line).size(); at = next + 1) {
+            next = std::string(c.line).find(' ', at);
+            if (next == std::string::npos) next = std::string(c.line).size();
+            const std::string word = std::string(c.line).substr(at, next - at);
+            if (word.rfind("--", 0) == 0) {
+                name = word.substr(2);
+                if (name == "lock") given.push_back({"lock", "1"});
+            } else if (!name.empty()) {
+                given.push_back({name, word});
+            }
+        }
+        Lesson expected = c.lesson;
+        expected.language.clear();
+        EXPECT_EQ(ReadLesson(given).lesson, expected) << c.line;
+    }
+}
+
 TEST(LessonInForce, ALockedLessonOffersItsOwnPracticeScreenAlone) {
     LessonDrive drive(Make(2, 20, 0, {}, true));
     ASSERT_TRUE(drive.window.MenuCommand("mnuExit"));  // the practice screen's Exit

@@ -21,6 +21,25 @@ const engines = ['chromium', 'firefox', 'webkit'];
 // security policy.
 const hosting = JSON.parse(fs.readFileSync(path.join(root, 'web/hosting/headers.json'), 'utf8'));
 
+// Every kind of file of the built site, as a web server hosting it must
+// answer for it: [the path under the site, the type (or the part of it every
+// server sends), the Cache-Control of the hosting files].
+function hostingCases() {
+    const built = fs.readdirSync(path.join(site, 'files'));
+    const wasm = built.find((file) => file.endsWith('.wasm'));
+    const script = built.find((file) => file.startsWith('app.'));
+    const catalogue = built.find((file) => file.endsWith('.mo'));
+    return [
+        ['', 'text/html', hosting.cache['']],
+        ['index.html', 'text/html', hosting.cache['']],
+        ['sw.js', 'javascript', hosting.cache['']],
+        ['manifest.webmanifest', 'application/manifest+json', hosting.cache['']],
+        [`files/${wasm}`, 'application/wasm', hosting.cache['files/']],
+        [`files/${script}`, 'javascript', hosting.cache['files/']],
+        [`files/${catalogue}`, 'application/octet-stream', hosting.cache['files/']],
+    ];
+}
+
 // A static server of a folder, as a web server would host the site. Options:
 //  - onServe(file): hears of every file served whole (not of a 304);
 //  - headers: 'hosting' (the default: the types, Cache-Control and the
@@ -225,8 +244,9 @@ class ChromiumTab {
     evaluate(fn, arg) { return this.page.evaluate(fn, arg); }
     // A script's text run in the page by the driver, outside its security policy.
     run(source) { return this.page.evaluate(source); }
-    async click(selector) {
-        const { x, y } = await pointOf(this, selector);
+    click(selector) { return pointOf(this, selector).then((point) => this.clickAt(point)); }
+    // A press at a point of the viewport.
+    async clickAt({ x, y }) {
         if (this.touch) await this.page.touchscreen.tap(x, y);
         else await this.page.mouse.click(x, y);
     }
@@ -282,10 +302,8 @@ class FirefoxTab {
     evaluate(fn, arg) { return this.page.evaluate(fn, arg); }
     // A script's text run in the page by the driver, outside its security policy.
     run(source) { return this.page.evaluate(source); }
-    async click(selector) {
-        const { x, y } = await pointOf(this, selector);
-        await this.page.mouse.click(x, y);
-    }
+    click(selector) { return pointOf(this, selector).then((point) => this.clickAt(point)); }
+    clickAt({ x, y }) { return this.page.mouse.click(x, y); }
     async drag(from, to) {
         await this.page.mouse.move(from.x, from.y);
         await this.page.mouse.down();
@@ -320,9 +338,13 @@ class WebKitTab {
     evaluate(fn, arg) {
         return this.driver.executeScript(`return (${fn}).apply(null, arguments);`, arg === undefined ? null : arg);
     }
-    async click(selector) {
-        const { x, y } = await pointOf(this, selector);
+    click(selector) { return pointOf(this, selector).then((point) => this.clickAt(point)); }
+    async clickAt({ x, y }) {
         await this.driver.actions({ async: true }).move({ x, y, origin: this.webdriver.Origin.VIEWPORT }).click().perform();
+    }
+    // The tab's window made the one the driver speaks to, which has one at a time.
+    async activate() {
+        if (this.handle) await this.driver.switchTo().window(this.handle);
     }
     async drag(from, to) {
         const { Origin } = this.webdriver;
@@ -371,6 +393,14 @@ const freePort = () => new Promise((resolve) => {
         const { port } = probe.address();
         probe.close(() => resolve(port));
     });
+});
+
+// A server's answer to a GET of url: its status and headers, the body dropped.
+const head = (url) => new Promise((resolve, reject) => {
+    http.get(url, (response) => {
+        response.resume();
+        resolve({ status: response.statusCode, headers: response.headers });
+    }).on('error', reject);
 });
 
 // The environment that gives WebKitGTK a language: it takes the browser's
@@ -434,6 +464,16 @@ async function display() {
 // presses are taps; Chromium only), userAgent (the browser's name for itself;
 // Chromium only), language (the browser's language, as "de": Chromium's
 // locale, Firefox's intl.accept_languages, WebKitGTK's process locale).
+// The window a page has opened, as found(), which gives nothing until then.
+async function newWindow(found) {
+    for (const started = Date.now(); ;) {
+        const window = await found();
+        if (window) return window;
+        if (Date.now() - started > 10000) throw new Error('no window opened within 10000 ms');
+        await new Promise((resolve) => setTimeout(resolve, 50));
+    }
+}
+
 async function open(engine = 'chromium', options = {}) {
     const viewport = options.viewport || { width: 1024, height: 740 };
     if (options.touch && engine !== 'chromium') throw new Error('touch input is driven in Chromium only');
@@ -442,6 +482,11 @@ async function open(engine = 'chromium', options = {}) {
         return {
             engine, context,
             newTab: async () => new ChromiumTab(await context.newPage(), !!options.touch),
+            // The window a page opens when action() is done, as a tab.
+            popup: async (action) => {
+                const [page] = await Promise.all([context.waitForEvent('page', { timeout: 10000 }), action()]);
+                return new ChromiumTab(page, !!options.touch);
+            },
             setOffline: (offline) => context.setOffline(offline),
             close,
         };
@@ -481,6 +526,13 @@ async function open(engine = 'chromium', options = {}) {
                 return new FirefoxTab(page, reports);
             },
             setOffline: (offline) => Promise.all(pages.filter((p) => !p.isClosed()).map((p) => p.setOfflineMode(offline))),
+            popup: async (action) => {
+                const before = await browser.pages();
+                await action();
+                const page = await newWindow(async () => (await browser.pages()).find((found) => !before.includes(found)));
+                pages.push(page);
+                return new FirefoxTab(page, reports);
+            },
             close: async () => {
                 await browser.close();
                 fs.rmSync(profile, { recursive: true, force: true });
@@ -526,8 +578,23 @@ async function open(engine = 'chromium', options = {}) {
         return {
             engine,
             // One window, one tab at a time: a new tab takes the place of the last.
-            newTab: async () => new WebKitTab(driver, webdriver),
+            newTab: async () => {
+                const tab = new WebKitTab(driver, webdriver);
+                tab.handle = await driver.getWindowHandle();
+                return tab;
+            },
             setOffline: null,
+            // The new window becomes the driver's; each tab's activate()
+            // takes the driver back to its own.
+            popup: async (action) => {
+                const before = await driver.getAllWindowHandles();
+                await action();
+                const handle = await newWindow(async () => (await driver.getAllWindowHandles()).find((found) => !before.includes(found)));
+                await driver.switchTo().window(handle);
+                const tab = new WebKitTab(driver, webdriver);
+                tab.handle = handle;
+                return tab;
+            },
             close: async () => {
                 await driver.quit().catch(() => {});
                 driverProcess.kill();
@@ -664,6 +731,6 @@ async function visit(tab, [name, commands, button]) {
 }
 
 module.exports = {
-    root, site, engines, screens, hosting, serve, freePort, launch, open, waitFor, ready, visit, clickMenu, browserOption,
-    answerMessages, lessonProblem, testHook,
+    root, site, engines, screens, hosting, hostingCases, serve, freePort, head, launch, open, waitFor, ready, visit,
+    clickMenu, browserOption, answerMessages, lessonProblem, testHook,
 };

@@ -3,7 +3,7 @@
 // kept from the last visit, while the module compiles), and each kind of
 // the models' requests handed to the part of the page that answers it.
 // What the page does after that is in the modules imported here.
-import { act, chooseLayouts, layoutsInUse, onRequest, showKept, showStart } from './binder.js';
+import { act, chooseLayouts, layoutsInUse, onActed, onRequest, showKept, showStart } from './binder.js';
 import { bridge, session, startModule, testBridge, useCatalogue } from './bridge.js';
 import { catalogue, files, language, readCatalogue, textsInUse, tr, useTexts } from './catalogue.js';
 import { blockedByPolicy, browserCanRun, fail } from './failure.js';
@@ -11,6 +11,7 @@ import { isCompact } from './fitting.js';
 import { takeKeys } from './keyboard.js';
 import { lessonAsked, showResult, takeLesson } from './lesson.js';
 import { beep, showMessage } from './messages.js';
+import { afterAction, inPlatform, startAttempt } from './platform.js';
 import { takeOverWhenSafe, watchForUpdates } from './updates.js';
 
 const root = document.documentElement;
@@ -28,6 +29,7 @@ onRequest('link', (request) => {
 });
 // A program the models start (System Info...) is only heard of by the player.
 if (testHook) onRequest('start', (request) => testHook.startProgram(request.text));
+onActed(afterAction);
 takeKeys();
 
 // The start: the welcome screen as this build shows it in this language,
@@ -111,17 +113,20 @@ async function load() {
         return fail('fault', error);
     }
     root.dataset.ready = 'yes';
+    // A learning platform that launched the page hears of the lesson from now on.
+    startAttempt();
     takeOverWhenSafe();
 }
 
 const canRun = browserCanRun();
 if (canRun && typeof createQuillfen === 'function') showKeptStart();
 const started = load();
-// Once the page has loaded and the models have started, so that the
-// worker's start (which asks for every file of the build) takes nothing from
-// the page's own. A module script runs before the page's load, which follows
+// The service worker, once the page has loaded and the models have started,
+// so that the worker's start (which asks for every file of the build) takes
+// nothing from the page's own; never inside a learning platform, which
+// serves the page afresh at each launch. A module script runs before the page's load, which follows
 // soon after, while the module still compiles.
-if ('serviceWorker' in navigator && location.protocol.startsWith('http') && !testHook) {
+if ('serviceWorker' in navigator && location.protocol.startsWith('http') && !testHook && !inPlatform()) {
     const loaded = new Promise((resolve) => {
         if (document.readyState === 'complete') resolve();
         else window.addEventListener('load', resolve, { once: true });

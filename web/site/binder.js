@@ -41,6 +41,13 @@ export function onRequest(kind, handler) {
     requestHandlers.set(kind, handler);
 }
 
+// What else follows each action, once its new state is shown and before its
+// requests are played (a learning platform told of the score).
+const actedListeners = [];
+export function onActed(listener) {
+    actedListeners.push(listener);
+}
+
 // Every action of the student goes through here: the model acts, the page
 // shows the new state, then plays the host's requests in order.
 // A fault inside the module or the page ends the program with a message
@@ -54,6 +61,7 @@ export async function act(action) {
         try {
             action();
             requests = refresh();
+            for (const listener of actedListeners) listener();
         } catch (error) {
             fail('fault', error);
             return;

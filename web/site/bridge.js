@@ -48,9 +48,11 @@ export const useCatalogue = (language, bytes) => call('qf_language', 'number', [
 // learning platform is told of its test.
 export const lessonBridge = {
     value: (name, value) => call('qf_lesson_value', null, ['string', 'string'], [name, value]),
+    clear: () => call('qf_lesson_clear', null, [], []),
     read: () => json('qf_lesson_read'),
     start: () => call('qf_lesson_start', 'number', [], []) !== 0,
-    report: () => json('qf_lesson_report'),
+    // version 12 or 2004; seconds spent since the platform's launch.
+    report: (version, seconds) => json('qf_lesson_report', ['number', 'number'], [version, seconds]),
 };
 
 // What only the scenario player asks for: the models started again, the
