@@ -38,6 +38,10 @@ default_packages=(
     poppler-utils             # reading the PDF of a test's result (pdftotext, pdfinfo)
     zbar-tools                # reading the teacher's page's QR code off the screen (zbarimg)
     libxml2-utils             # xmllint, validating the SCORM packages' manifests
+    # Reading aloud on the desktop: Qt's TextToSpeech for the speech module
+    # (Debian's CMake files for it need qt6-declarative-dev), its
+    # speech-dispatcher plugin and espeak-ng's voices.
+    qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin speech-dispatcher espeak-ng
 )
 if [ $# -gt 0 ]; then packages=("$@"); else packages=("${default_packages[@]}"); fi
 

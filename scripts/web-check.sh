@@ -44,7 +44,7 @@ else
 fi
 "$native/bin/engine_tests" --gtest_filter='FloatChars*' --gtest_brief=1
 
-echo "== web: scenario files, the page, updates, failed starts, a lesson, its SCORM packages in a platform, the teacher's page and axe-core in Chromium, Firefox and WebKit"
+echo "== web: scenario files, the page, updates, failed starts, a lesson, its SCORM packages in a platform, the teacher's page, reading aloud and axe-core in Chromium, Firefox and WebKit"
 # One engine per process, side by side: they spend most of their time
 # waiting on their browsers. Each is bounded, should a browser hang.
 pids=()
@@ -56,6 +56,7 @@ for engine in chromium firefox webkit; do
         timeout -k 10 180 tools/web/check-lesson --browser "$engine" &&
         timeout -k 10 300 tools/web/check-scorm --browser "$engine" &&
         timeout -k 10 180 tools/web/check-teacher --browser "$engine" &&
+        timeout -k 10 180 tools/web/check-speech --browser "$engine" &&
         timeout -k 10 300 tools/web/check-axe --browser "$engine") >"build-web/check-$engine.log" 2>&1 &
     pids+=($!)
 done

@@ -20,6 +20,7 @@
 #include "i18n/translate.h"
 #include "lesson/lesson.h"
 #include "lesson/lesson_run.h"
+#include "lesson/settings_table.h"
 #include "program/program.h"
 #include "shell/app_info.h"
 #include "shell/host.h"
@@ -103,7 +104,8 @@ public:
     struct Request {
         const char* kind;
         std::string text;
-        std::string title;
+        std::string title;  // a message box's; the language of a text to speak
+        bool slow = false;  // a text to speak at the slower rate
     };
 
     void ShowMessage(const MessageBox& box) override {
@@ -123,6 +125,14 @@ public:
     void OpenLink(const std::string& target) override { requests_.push_back({"link", target, {}}); }
     // The result of a lesson's test, as JSON in the request's text.
     void ShowResult(const ResultDocument& result) override;
+    // The page speaks through the browser's speech, and tells the models
+    // (qf_read_aloud_no_voice) when it has no voice for the language.
+    bool Speak(const Utterance& utterance) override {
+        requests_.push_back({"speak", utterance.text, utterance.language, utterance.slow});
+        return true;
+    }
+    void StopSpeaking() override { requests_.push_back({"stop-speaking", {}, {}}); }
+    void ShowNotice(const std::string& text) override { requests_.push_back({"notice", text, {}}); }
 
     void SetProgramsStart(bool start) { programsStart_ = start; }
     std::vector<Request> Take() { return std::exchange(requests_, {}); }
@@ -170,6 +180,8 @@ void PageHost::ShowResult(const ResultDocument& result) {
 // decided to (a faulty address asks the student first).
 std::vector<NamedValue> addressValues;
 std::optional<Lesson> lessonToStart;
+// Reading aloud as the address asks for it: on, and at the slower rate.
+std::pair<bool, bool> readAloudToStart{false, false};
 
 struct Session {
     PageHost host;
@@ -190,6 +202,7 @@ Program& TheProgram() {
         session = std::make_unique<Session>();
         session->program.Window().StartUp();
         if (lessonToStart) session->program.StartLesson(*lessonToStart);
+        session->program.Window().Speech().Start(readAloudToStart.first, readAloudToStart.second);
     }
     return session->program;
 }
@@ -297,6 +310,19 @@ using namespace quillfen::web;
 
 extern "C" {
 
+static void WriteRequests(Json& json) {
+    json.Open('[');
+    for (const PageHost::Request& request : session->host.Take()) {
+        json.Open('{');
+        json.Key("kind").String(request.kind);
+        json.Key("text").String(request.text);
+        json.Key("title").String(request.title);
+        json.Key("slow").Bool(request.slow);
+        json.Close('}');
+    }
+    json.Close(']');
+}
+
 // Everything the page shows, and the host's requests since the last call.
 EMSCRIPTEN_KEEPALIVE const char* qf_state() {
     MainWindow& window = Window();
@@ -313,16 +339,18 @@ EMSCRIPTEN_KEEPALIVE const char* qf_state() {
     json.Key("screens").Open('[');
     for (const Form* form : window.Flow().Screens()) WriteScreen(json, *form);
     json.Close(']');
-    json.Key("requests").Open('[');
-    for (const PageHost::Request& request : session->host.Take()) {
-        json.Open('{');
-        json.Key("kind").String(request.kind);
-        json.Key("text").String(request.text);
-        json.Key("title").String(request.title);
-        json.Close('}');
-    }
-    json.Close(']');
+    json.Key("requests");
+    WriteRequests(json);
     json.Close('}');
+    return Answer(std::move(json));
+}
+
+// The host's requests since the last call alone: what reading aloud asks
+// for when the student moves the focus.
+EMSCRIPTEN_KEEPALIVE const char* qf_requests() {
+    Window();
+    Json json;
+    WriteRequests(json);
     return Answer(std::move(json));
 }
 
@@ -382,6 +410,45 @@ EMSCRIPTEN_KEEPALIVE int qf_activate(const char* screen) {
 }
 EMSCRIPTEN_KEEPALIVE void qf_focus(const char* screen, const char* control) {
     Window().NoteFocus(screen, control);
+}
+// The read-aloud key.
+EMSCRIPTEN_KEEPALIVE int qf_read_aloud_key() {
+    Window().KeyReadAloud();
+    return 1;
+}
+// The browser has no voice for the student's language, or no speech.
+EMSCRIPTEN_KEEPALIVE int qf_read_aloud_no_voice() {
+    Window().Speech().NoVoice();
+    return 1;
+}
+// Reading aloud as the address asks for it (readaloud=1, rate=slow), each
+// value checked by the settings table; before the program's first state.
+// The values not taken, each "name=value: why" in the student's language.
+EMSCRIPTEN_KEEPALIVE const char* qf_read_aloud_start(const char* readaloud, const char* rate) {
+    Json json;
+    json.Open('[');
+    bool on = false;
+    bool slow = false;
+    bool first = true;
+    for (const auto& [name, value] :
+         {std::pair<const char*, const char*>{"readaloud", readaloud}, {"rate", rate}}) {
+        if (!*value) continue;
+        const SettingRow& row = *SettingNamed(name);
+        const auto accepted = AcceptedValue(row, value);
+        if (!accepted) {
+            if (!first) json.Raw(",");
+            first = false;
+            json.String(std::string(name) + "=" + value + ": " +
+                        TrFill("{1} takes {2}", {name, Tr(row.accepts)}));
+            continue;
+        }
+        if (row.name == "readaloud") on = *accepted == "1";
+        if (row.name == "rate") slow = *accepted == "slow";
+    }
+    json.Close(']');
+    readAloudToStart = {on, slow};
+    if (session) session->program.Window().Speech().Start(on, slow);
+    return Answer(std::move(json));
 }
 
 // A lesson in the page's address: each parameter is handed over as the page

@@ -19,6 +19,7 @@ public:
     Application(InstallationSettings settings, const std::optional<Lesson>& lesson);
     MainWindowView& View() { return *view_; }
     Program& Model() { return program_; }
+    QtHost& TheHost() { return host_; }
 
 private:
     QtHost host_;

@@ -92,6 +92,23 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             line.lessonValues.push_back({"lock", "1"});
             continue;
         }
+        if (argument == "--read-aloud") {
+            line.readAloudValues.push_back({"readaloud", "1"});
+            continue;
+        }
+        if (argument == "--rate" || argument.starts_with("--rate=")) {
+            const bool joined = argument != "--rate";
+            if (!joined && i + 1 == arguments.size())
+                return fail(TrFill("option '{1}' needs a value", {argument}));
+            const std::string value =
+                joined ? argument.substr(std::string("--rate=").size()) : arguments[++i];
+            const SettingRow& row = *SettingNamed("rate");
+            if (!AcceptedValue(row, value))
+                return fail("--rate " + value + ": " +
+                            TrFill("{1} takes {2}", {"rate", Tr(row.accepts)}));
+            line.readAloudValues.push_back({"rate", value});
+            continue;
+        }
         if (const auto option = LessonOption(argument)) {
             const bool joined = argument.find('=') != std::string::npos;
             if (!joined && i + 1 == arguments.size())
@@ -155,6 +172,9 @@ std::string HelpText(const std::string& program) {
            OptionLine("--test N", TrMark("a test of N problems, 1 to 100")) +
            OptionLine("--pass N", TrMark("the pass mark of the test, in percent")) +
            OptionLine("--lock", TrMark("offer no other practice screen")) + "\n" +
+           Tr("Reading aloud (F2 turns it on and off):") + "\n" +
+           OptionLine("--read-aloud", TrMark("read the problems and the steps aloud")) +
+           OptionLine("--rate slow", TrMark("read aloud more slowly")) + "\n" +
            Tr("Qt's own options are taken as well, among them:") + "\n" +
            OptionLine("-platform NAME",
                       TrMark("the window system: xcb (X11), wayland, offscreen, vnc")) +

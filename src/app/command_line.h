@@ -19,13 +19,16 @@ struct CommandLine {
     // in order; their values are checked here.
     std::vector<NamedValue> lessonValues;
     std::optional<Lesson> lesson;  // the lesson they make, when --type is given
+    // Reading aloud, as given and checked: readaloud, 1 for --read-aloud;
+    // rate, its word for --rate.
+    std::vector<NamedValue> readAloudValues;
 };
 
 // Reads the arguments after the program name. Our own options are -h/--help,
 // -v/--version, --check-settings, --lang CODE (a code that is no language
 // code is an error) and a lesson's --type N, --range N, --test N, --pass N and
 // --lock (a value they do not take, one given twice, or one without --type is
-// an error); Qt's own options
+// an error), --read-aloud and --rate slow|normal; Qt's own options
 // (-platform NAME, -style NAME, -reverse and the rest Qt takes) are let through for Qt to act on.
 // Anything else is an error.
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments);

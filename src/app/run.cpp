@@ -73,6 +73,7 @@ std::vector<quillfen::SourceValues> SettingsSources(const quillfen::CommandLine&
     if (!line.language.empty()) given.values.push_back({"lang", line.language});
     if (line.lesson)
         for (const quillfen::NamedValue& value : line.lessonValues) given.values.push_back(value);
+    for (const quillfen::NamedValue& value : line.readAloudValues) given.values.push_back(value);
     sources.push_back(given);
 #ifdef _WIN32
     quillfen::WindowsRegistry registry;
@@ -149,6 +150,9 @@ int RunProgram(int argc, char** argv, const std::function<void(Application&)>& s
     std::optional<quillfen::Lesson> lesson = settings.lesson;
     if (lesson) lesson->language = quillfen::LanguageInUse();
     Application program(quillfen::ParseSettings(settingsText), lesson);
+    program.Model().Window().Speech().Start(settings.Value("readaloud") == "1",
+                                            settings.Value("rate") == "slow");
+    program.TheHost().SetSpeechModule(QString::fromStdString(prefix) + "/" + kSpeechModule);
     if (started) started(program);
     return QApplication::exec();
 }

@@ -110,4 +110,21 @@ const std::string& LanguageInUse() {
     return InUse();
 }
 
+const char* LanguageEnglishName(std::string_view language) {
+    static constexpr std::array<std::pair<std::string_view, const char*>, 8> kNames = {{
+        {"de", TrMark("German")},
+        {"es", TrMark("Spanish")},
+        {"fr", TrMark("French")},
+        {"it", TrMark("Italian")},
+        {"nl", TrMark("Dutch")},
+        {"pl", TrMark("Polish")},
+        {"pt", TrMark("Portuguese")},
+        {"uk", TrMark("Ukrainian")},
+    }};
+    for (const auto& [code, name] : kNames) {
+        if (code == language) return name;
+    }
+    return TrMark("English");
+}
+
 }  // namespace quillfen

@@ -49,4 +49,8 @@ bool UseLanguageCatalogue(std::string_view language, std::string_view bytes);
 // The language in use: "en" or one of the shipped ones.
 const std::string& LanguageInUse();
 
+// A shipped language's name in English, marked for translation ("German" for
+// "de"); "English" for any other code.
+const char* LanguageEnglishName(std::string_view language);
+
 }  // namespace quillfen

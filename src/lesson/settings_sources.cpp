@@ -58,6 +58,14 @@ bool SettingsInForce::AllWell() const {
                        [](const IgnoredValue& value) { return value.overridden; });
 }
 
+std::string SettingsInForce::Value(std::string_view name) const {
+    for (const ChosenValue& value : chosen) {
+        if (value.row->name == name) return value.value;
+    }
+    const SettingRow* row = SettingNamed(name);
+    return row ? std::string(row->builtIn) : std::string();
+}
+
 SettingsInForce ResolveSettings(const std::vector<SourceValues>& sources,
                                 const std::string& desktopLanguage) {
     SettingsInForce settings;

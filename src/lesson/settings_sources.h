@@ -47,6 +47,9 @@ struct SettingsInForce {
 
     // Whether any value was ignored for a fault of its own (not overridden).
     bool AllWell() const;
+    // The value in force of a row other than the language and the lesson's,
+    // by its name: a source's, else the row's built-in value.
+    std::string Value(std::string_view name) const;
 };
 
 // Each row takes the value of the first source, in the order given (highest

@@ -70,6 +70,20 @@ constexpr std::array kTable = {
                .builtIn = "0",
                .places = kEverywhere,
                .lesson = true},
+    SettingRow{.name = "readaloud",
+               .key = "read_aloud",
+               .kind = SettingKind::Flag,
+               .option = "read-aloud",
+               .accepts = TrMark("1 to read aloud, or 0"),
+               .builtIn = "0",
+               .places = kEverywhere},
+    SettingRow{.name = "rate",
+               .key = "read_aloud_rate",
+               .kind = SettingKind::Word,
+               .words = {"normal", "slow"},
+               .accepts = TrMark("normal or slow"),
+               .builtIn = "normal",
+               .places = kEverywhere},
     FileText("web_page"),
     FileText("home_page"),
     FileText("street"),
@@ -94,6 +108,10 @@ std::optional<int> WholeNumber(std::string_view text) {
 
 std::span<const SettingRow> SettingsTable() {
     return kTable;
+}
+
+std::string_view OptionName(const SettingRow& row) {
+    return row.option.empty() ? row.name : row.option;
 }
 
 const SettingRow* SettingNamed(std::string_view name) {
@@ -130,6 +148,11 @@ std::optional<std::string> AcceptedValue(const SettingRow& row, std::string_view
             if (!taken) return std::nullopt;
             return std::to_string(*number);
         }
+        case SettingKind::Word:
+            if (value.empty() ||
+                std::find(row.words.begin(), row.words.end(), value) == row.words.end())
+                return std::nullopt;
+            return std::string(value);
     }
     return std::nullopt;
 }

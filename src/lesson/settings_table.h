@@ -20,6 +20,7 @@ enum class SettingKind {
     Language,  // a language code
     Whole,     // a whole number, from a list or a span
     Flag,      // on or off: an option without a value, elsewhere 1 or 0
+    Word,      // one of a few words
 };
 
 // Where a setting may be set.
@@ -37,6 +38,11 @@ struct SettingRow {
     std::string_view name;  // the option (--name) and the address's parameter
     std::string_view key;   // the installation settings file's key and the policy value's name
     SettingKind kind;
+    // The option when it is written otherwise than the address's name
+    // (--read-aloud for readaloud).
+    std::string_view option = {};
+    // A word's values.
+    std::array<std::string_view, 4> words{};
     // A whole number: the values taken, else (no choices) every number from
     // low to high.
     std::array<int, 4> choices{};
@@ -52,6 +58,9 @@ struct SettingRow {
 };
 
 std::span<const SettingRow> SettingsTable();
+
+// The command-line option of a row, without its dashes: "read-aloud".
+std::string_view OptionName(const SettingRow& row);
 
 // The row of that option or address name, or of that file or policy key.
 const SettingRow* SettingNamed(std::string_view name);

@@ -16,6 +16,15 @@ struct MessageBox {
 
 struct ResultDocument;
 
+// A text to be spoken aloud by the device, in a language ("de"), at the
+// usual rate or slower.
+struct Utterance {
+    std::string text;
+    std::string language;
+    bool slow = false;
+    bool operator==(const Utterance&) const = default;
+};
+
 class Host {
 public:
     virtual ~Host() = default;
@@ -32,6 +41,16 @@ public:
     // Shows the result of a lesson's test, which the student may print or
     // save. A host without a result view shows nothing.
     virtual void ShowResult(const ResultDocument& result) { (void)result; }
+    // Speaks the text aloud, cutting off what is still being spoken; false
+    // when the device has no voice for its language (or no speech at all).
+    virtual bool Speak(const Utterance& utterance) {
+        (void)utterance;
+        return false;
+    }
+    virtual void StopSpeaking() {}
+    // A short notice shown for a moment over the program, which needs no
+    // answer: read-aloud turned on or off, no voice for the language.
+    virtual void ShowNotice(const std::string& text) { (void)text; }
 };
 
 // A start from separate arguments as a record of what was started shows it:

@@ -26,8 +26,10 @@ std::vector<MenuItem> MainMenu() {
 
 MainWindow::MainWindow(Drill& drill, Host& host, const InstallationSettings& settings,
                        Registry& registry, const FileSystem& files)
-    : caption_(kMainCaption), menu_(MainMenu()), services_{drill,    host,  flow_,  settings,
-                                                           registry, files, nullptr} {
+    : caption_(kMainCaption), menu_(MainMenu()), readAloud_(host), services_{drill,    readAloud_,
+                                                                             flow_,    settings,
+                                                                             registry, files,
+                                                                             nullptr} {
     flow_.Register(kWelcome, [] { return std::make_unique<WelcomeScreen>(); });
 }
 
@@ -68,6 +70,7 @@ bool MainWindow::MenuCommand(std::string_view name) {
     else
         MainMenuCommand(name);
     flow_.CollectClosed();
+    Heard({});
     return true;
 }
 
@@ -97,9 +100,18 @@ bool MainWindow::OnScreen(std::string_view screen, Action action) {
     if (!running_) return false;
     Form* form = flow_.Find(screen);
     if (!form) return false;
+    // Kept: the name may be the screen's own, which closing it frees.
+    const std::string name(screen);
     const bool done = action(*form);
     flow_.CollectClosed();
+    Heard(name);
     return done;
+}
+
+void MainWindow::Heard(std::string_view screen) {
+    if (const Form* acted = screen.empty() ? nullptr : flow_.Find(screen))
+        readAloud_.AfterAction(*acted);
+    if (const Form* active = flow_.Active()) readAloud_.AfterAction(*active);
 }
 
 bool MainWindow::Click(std::string_view screen, std::string_view control) {
@@ -134,7 +146,18 @@ bool MainWindow::Activate(std::string_view screen) {
 }
 
 void MainWindow::NoteFocus(std::string_view screen, std::string_view control) {
-    if (Form* form = flow_.Find(screen)) form->SetFocusByUser(control);
+    Form* form = flow_.Find(screen);
+    if (!form) return;
+    const bool moved = form->Focus() != control;
+    form->SetFocusByUser(control);
+    if (moved) readAloud_.FocusMoved(*form, control);
+}
+
+void MainWindow::KeyReadAloud() {
+    if (!running_) return;
+    // What the screen said before is not read once reading is on.
+    if (const Form* active = flow_.Active()) readAloud_.AfterAction(*active);
+    readAloud_.Toggle();
 }
 
 bool MainWindow::CloseByControl(std::string_view screen) {

@@ -7,6 +7,7 @@
 #include "shell/form.h"
 #include "shell/screen_flow.h"
 #include "shell/services.h"
+#include "speech/read_aloud.h"
 
 namespace quillfen {
 
@@ -54,6 +55,11 @@ public:
     bool Activate(std::string_view screen);
     // The student moved the keyboard focus (with the mouse or the Tab key).
     void NoteFocus(std::string_view screen, std::string_view control);
+    // The read-aloud key (F2): reading aloud turned on or off.
+    void KeyReadAloud();
+    // Reading aloud: how the settings start it, and the device's answer
+    // that it has no voice.
+    ReadAloud& Speech() { return readAloud_; }
     // The window's own close control; the welcome screen and the about box
     // have none.
     bool CloseByControl(std::string_view screen);
@@ -64,9 +70,13 @@ private:
     void MainMenuCommand(std::string_view name);
     template <typename Action>
     bool OnScreen(std::string_view screen, Action action);
+    // What the screen acted on and the active screen now say is read aloud.
+    void Heard(std::string_view screen);
 
     std::string caption_;
     std::vector<MenuItem> menu_;
+    // Between the screens and the host: message boxes pass through it.
+    ReadAloud readAloud_;
     ScreenFlow flow_;
     Services services_;
     bool running_ = true;

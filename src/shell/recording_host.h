@@ -43,6 +43,24 @@ public:
     void ShowResult(const ResultDocument& result) override { results_.push_back(result); }
     const std::vector<ResultDocument>& Results() const { return results_; }
 
+    // What is read aloud, and the notices shown, are kept apart too: no
+    // scenario hears them.
+    bool Speak(const Utterance& utterance) override {
+        utterances_.push_back(utterance);
+        return hasVoice_;
+    }
+    void StopSpeaking() override { ++stops_; }
+    void ShowNotice(const std::string& text) override { notices_.push_back(text); }
+    const std::vector<Utterance>& Utterances() const { return utterances_; }
+    const std::vector<std::string>& Notices() const { return notices_; }
+    int Stops() const { return stops_; }
+    void SetHasVoice(bool hasVoice) { hasVoice_ = hasVoice; }
+    void ClearSpeech() {
+        utterances_.clear();
+        notices_.clear();
+        stops_ = 0;
+    }
+
     void SetStartSucceeds(bool succeeds) { startSucceeds_ = succeeds; }
     const std::vector<Event>& Events() const { return events_; }
     void Clear() { events_.clear(); }
@@ -50,6 +68,10 @@ public:
 private:
     std::vector<Event> events_;
     std::vector<ResultDocument> results_;
+    std::vector<Utterance> utterances_;
+    std::vector<std::string> notices_;
+    int stops_ = 0;
+    bool hasVoice_ = true;
     bool startSucceeds_ = true;
 };
 

@@ -150,6 +150,34 @@ TEST(CommandLineLesson, TheLessonsOptionsMakeALessonOrAreAnError) {
     }
 }
 
+TEST(CommandLineReadAloud, ReadAloudAndItsRateAreTakenOrAreAnError) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::vector<std::pair<std::string, std::string>> values;
+        const char* error;
+    };
+    const std::vector<Case> cases = {
+        {{"--read-aloud"}, {{"readaloud", "1"}}, ""},
+        {{"--read-aloud", "--rate", "slow"}, {{"readaloud", "1"}, {"rate", "slow"}}, ""},
+        // the rate stands alone, as a lesson's link may give it
+        {{"--rate=normal", "--type", "2"}, {{"rate", "normal"}}, ""},
+        {{"--rate", "fast"}, {}, "--rate fast: rate takes normal or slow"},
+        {{"--rate="}, {}, "--rate : rate takes normal or slow"},
+        {{"--rate"}, {}, "option '--rate' needs a value"},
+        {{"--read-aloud=1"}, {}, "unknown option '--read-aloud=1'"},
+    };
+    for (const Case& c : cases) {
+        const CommandLine line = ParseCommandLine(c.arguments);
+        std::vector<std::pair<std::string, std::string>> values;
+        for (const NamedValue& value : line.readAloudValues)
+            values.emplace_back(value.name, value.value);
+        EXPECT_EQ(line.error, c.error) << c.arguments.front();
+        if (!*c.error) {
+            EXPECT_EQ(values, c.values) << c.arguments.front();
+        }
+    }
+}
+
 TEST(CommandLineLanguage, LangWinsOverTheDesktopAndAnUnshippedOneIsNamed) {
     EXPECT_EQ(ChooseLanguage("", "de").language, "de");
     EXPECT_EQ(ChooseLanguage("fr", "de").language, "fr");

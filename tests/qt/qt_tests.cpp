@@ -960,6 +960,31 @@ private slots:
         }
     }
 
+    // F2 turns reading aloud on and off from any window, and its state shows
+    // for a moment; a program without its speech module says there is no
+    // voice, once, and goes on.
+    void readAloudKeyTurnsItOnAndOffAndSaysWhenThereIsNoVoice() {
+        Application app;
+        app.TheHost().SetSpeechModule("no-such-folder/quillfen1-speech.so");
+        QVERIFY(QTest::qWaitForWindowExposed(&app.View()));
+        const auto notice = [&app] {
+            auto* label = app.View().findChild<QLabel*>("QuillfenNotice");
+            return label && label->isVisible() ? label->text() : QString();
+        };
+        QTest::keyClick(&app.View(), Qt::Key_F2);
+        QVERIFY(app.Model().Window().Speech().On());
+        // On, said (here: no module, so no voice) and shown.
+        QCOMPARE(notice(), QString("No voice for English is installed on this device."));
+        TriggerMenu(app.View(), "mnuType1");
+        QVERIFY(app.Model().Window().Click("frmType1", "cmdNextProblem"));
+        QCOMPARE(notice(), QString("No voice for English is installed on this device."));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+        QVERIFY(!app.Model().Window().Speech().On());
+        QCOMPARE(notice(), QString("Read aloud off"));
+        // The notice goes by itself.
+        QTRY_VERIFY_WITH_TIMEOUT(notice().isEmpty(), 6000);
+    }
+
     void mainExitEndsTheProgram() {
         Application app;
         QVERIFY(app.View().isVisible());

@@ -354,7 +354,7 @@ class WebKitTab {
     fill(selector, text) { return this.evaluate(insertText, [selector, text]); }
     async press(key) {
         const { Key } = this.webdriver;
-        const keys = { Enter: Key.ENTER, Escape: Key.ESCAPE, Tab: Key.TAB, F10: Key.F10, Space: Key.SPACE,
+        const keys = { Enter: Key.ENTER, Escape: Key.ESCAPE, Tab: Key.TAB, F2: Key.F2, F10: Key.F10, Space: Key.SPACE,
                        ArrowRight: Key.ARROW_RIGHT, ArrowLeft: Key.ARROW_LEFT, ArrowDown: Key.ARROW_DOWN,
                        ArrowUp: Key.ARROW_UP, Alt: Key.ALT, Shift: Key.SHIFT, Control: Key.CONTROL };
         const { modifiers, key: last } = splitKey(key);

@@ -3,7 +3,7 @@
 // kept from the last visit, while the module compiles), and each kind of
 // the models' requests handed to the part of the page that answers it.
 // What the page does after that is in the modules imported here.
-import { act, chooseLayouts, layoutsInUse, onActed, onRequest, showKept, showStart } from './binder.js';
+import { act, chooseLayouts, layoutsInUse, onActed, onFocusNoted, onRequest, showKept, showStart } from './binder.js';
 import { bridge, session, startModule, testBridge, useCatalogue } from './bridge.js';
 import { catalogue, files, language, readCatalogue, textsInUse, tr, useTexts } from './catalogue.js';
 import { blockedByPolicy, browserCanRun, fail } from './failure.js';
@@ -12,6 +12,7 @@ import { takeKeys } from './keyboard.js';
 import { lessonAsked, showResult, takeLesson } from './lesson.js';
 import { beep, showMessage } from './messages.js';
 import { afterAction, inPlatform, startAttempt } from './platform.js';
+import { showNotice, speak, speakPending, stopSpeaking, takeReadAloud } from './speech.js';
 import { takeOverWhenSafe, watchForUpdates } from './updates.js';
 
 const root = document.documentElement;
@@ -24,6 +25,10 @@ const testHook = window.__quillfenTestHook || null;
 onRequest('message', (request) => showMessage(request.title, request.text));
 onRequest('beep', beep);
 onRequest('result', showResult);
+onRequest('speak', (request) => { speak(request); });
+onRequest('stop-speaking', stopSpeaking);
+onRequest('notice', showNotice);
+onFocusNoted(speakPending);
 onRequest('link', (request) => {
     window.open(request.text, '_blank', 'noopener');
 });
@@ -96,9 +101,11 @@ async function load() {
             closeMain: () => act(() => bridge.close('MDIForm1')),
         };
     }
-    // The lesson the address gives, before the program's first state.
+    // The lesson the address gives, and reading aloud, before the program's
+    // first state.
     try {
         await takeLesson();
+        takeReadAloud();
     } catch (error) {
         return fail('fault', error);
     }

@@ -48,6 +48,13 @@ export function onActed(listener) {
     actedListeners.push(listener);
 }
 
+// What follows the student's moving the focus, which is no action of the
+// models' (reading aloud speaks the control's name).
+const focusListeners = [];
+export function onFocusNoted(listener) {
+    focusListeners.push(listener);
+}
+
 // Every action of the student goes through here: the model acts, the page
 // shows the new state, then plays the host's requests in order.
 // A fault inside the module or the page ends the program with a message
@@ -227,6 +234,7 @@ function createWindow(screen, front) {
         if (name && !session.busy && view.focusShown !== name && views.get(view.screen.name) === view) {
             view.focusShown = name;
             bridge.focus(view.screen.name, name);
+            for (const listener of focusListeners) listener();
         }
     });
     area.append(element);

@@ -55,6 +55,16 @@ export const lessonBridge = {
     report: (version, seconds) => json('qf_lesson_report', ['number', 'number'], [version, seconds]),
 };
 
+// Reading aloud: the key, the browser having no voice, how the address
+// starts it (the values it does not take, each with what it takes), and the
+// models' requests that moving the focus left.
+export const speechBridge = {
+    key: () => call('qf_read_aloud_key', 'number', [], []),
+    noVoice: () => call('qf_read_aloud_no_voice', 'number', [], []),
+    start: (readaloud, rate) => json('qf_read_aloud_start', ['string', 'string'], [readaloud, rate]),
+    requests: () => json('qf_requests'),
+};
+
 // What only the scenario player asks for: the models started again, the
 // next random numbers, the registry and the files a scenario sets up, and
 // the state of the drill.

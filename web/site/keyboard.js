@@ -1,11 +1,12 @@
 // The keyboard as on the desktop: F10 and the arrows for the menu bar, Alt
 // and a letter for a button's access key, Enter and Escape for a screen's
-// default and cancel buttons. Tab, Space and Enter on a button are the
-// browser's own.
+// default and cancel buttons, F2 for reading aloud. Tab, Space and Enter on
+// a button are the browser's own.
 import { act, activeView, focusModel } from './binder.js';
 import { bridge, session } from './bridge.js';
 import { focusMenuBar, inMenuBar, menuKey } from './menu.js';
 import { messageOpen } from './messages.js';
+import { readAloudKey } from './speech.js';
 
 export function takeKeys() {
     document.addEventListener('keydown', (event) => {
@@ -13,6 +14,12 @@ export function takeKeys() {
         if (event.key === 'F10') {
             event.preventDefault();
             focusMenuBar();
+            return;
+        }
+        // Reading aloud on or off, wherever the focus is.
+        if (event.key === 'F2') {
+            event.preventDefault();
+            readAloudKey();
             return;
         }
         if (inMenuBar(event.target)) {

@@ -54,6 +54,8 @@ function makeForm() {
             inputmode: 'numeric', size: '4', 'aria-describedby': 'lesson-pass-hint' }), tr('0 to 100; empty: none')),
         element('p', { class: 'field' }, element('input', { id: 'lesson-lock', name: 'lock', type: 'checkbox', value: '1' }),
             element('label', { for: 'lesson-lock' }, tr('Keep the student on this practice screen'))),
+        element('p', { class: 'field' }, element('input', { id: 'lesson-readaloud', name: 'readaloud', type: 'checkbox', value: '1' }),
+            element('label', { for: 'lesson-readaloud' }, tr('Read the problems aloud (the student turns it on and off with F2)'))),
         field('lesson-lang', tr('Language'), element('select', { id: 'lesson-lang', name: 'lang' },
             ...options([['', tr('The student\'s own')], ...shipped.map((code) => [code, displayNames(code)])], ''))));
 }
@@ -70,7 +72,11 @@ function readForm() {
     const lang = form.elements.lang.value;
     if (lang) lessonBridge.value('lang', lang);
     const reading = lessonBridge.read();
-    return { ...reading, lang, parameters: reading.lesson ? reading.lesson.query + (lang ? `&lang=${lang}` : '') : '' };
+    // Reading aloud stands beside the lesson, in the link and on the command line.
+    const readAloud = form.elements.readaloud.checked;
+    if (reading.lesson && readAloud) reading.lesson.commandLine += ' --read-aloud';
+    return { ...reading, lang, parameters: reading.lesson
+        ? reading.lesson.query + (lang ? `&lang=${lang}` : '') + (readAloud ? '&readaloud=1' : '') : '' };
 }
 
 // The QR code of a text, drawn as SVG: a dark square for each dark module,

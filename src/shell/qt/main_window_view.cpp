@@ -96,6 +96,13 @@ MainWindowView::MainWindowView(MainWindow& model, QWidget* parent)
             menuBar()->setActiveAction(menuBar()->actions().front());
         }
     });
+    // F2 turns reading aloud on and off, wherever the focus is.
+    auto* readAloudKey = new QShortcut(QKeySequence(Qt::Key_F2), this);
+    readAloudKey->setContext(Qt::ApplicationShortcut);
+    connect(readAloudKey, &QShortcut::activated, this, [this] {
+        model_.KeyReadAloud();
+        SyncAll();
+    });
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (syncing_ || windowStateChanges_ > 0 || !now) return;
         for (QMdiSubWindow* window : area_->subWindowList())

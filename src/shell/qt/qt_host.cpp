@@ -5,6 +5,7 @@
 #include <QDesktopServices>
 #include <QMessageBox>
 #include <QProcess>
+#include <QTimer>
 #include <QUrl>
 
 #include "i18n/translate.h"
@@ -48,6 +49,53 @@ void QtHost::ActivateParent() {
         window->activateWindow();
         if (QWidget* focus = window->focusWidget()) focus->setFocus(Qt::ActiveWindowFocusReason);
     }
+}
+
+SpeechEngine* QtHost::Speech() {
+    if (speechTried_) return speech_.get();
+    speechTried_ = true;
+    if (speechModule_.isEmpty()) return nullptr;
+    auto library = std::make_unique<QLibrary>(speechModule_);
+    const auto create = reinterpret_cast<CreateSpeechEngine>(library->resolve(kCreateSpeechEngine));
+    if (!create) {
+        qInfo("Reading aloud has no speech module: %s", qPrintable(library->errorString()));
+        return nullptr;
+    }
+    speech_.reset(create());
+    // The module stays loaded while its engine lives, which is as long as the program.
+    speechLibrary_ = std::move(library);
+    return speech_.get();
+}
+
+bool QtHost::Speak(const Utterance& utterance) {
+    SpeechEngine* speech = Speech();
+    return speech && speech->Say(utterance.text, utterance.language, utterance.slow);
+}
+
+void QtHost::StopSpeaking() {
+    if (speech_) speech_->Stop();
+}
+
+void QtHost::ShowNotice(const std::string& text) {
+    if (!parent_) return;
+    QWidget* window = parent_->window();
+    if (!notice_) {
+        notice_ = new QLabel(window);
+        notice_->setObjectName("QuillfenNotice");
+        notice_->setStyleSheet(
+            "QLabel { background: #1f3f6e; color: white; padding: 6px 14px; border-radius: 4px; }");
+        auto* timer = new QTimer(notice_);
+        timer->setObjectName("QuillfenNoticeTimer");
+        timer->setSingleShot(true);
+        QObject::connect(timer, &QTimer::timeout, notice_, &QWidget::hide);
+    }
+    notice_->setText(QString::fromStdString(text));
+    notice_->adjustSize();
+    // Above the program's windows, at the top in the middle, for a moment.
+    notice_->move((window->width() - notice_->width()) / 2, 8);
+    notice_->raise();
+    notice_->show();
+    notice_->findChild<QTimer*>("QuillfenNoticeTimer")->start(4000);
 }
 
 void QtHost::Beep() {

@@ -1,8 +1,14 @@
 #pragma once
 
+#include <QLabel>
+#include <QLibrary>
+#include <QPointer>
+#include <QString>
 #include <functional>
+#include <memory>
 
 #include "shell/host.h"
+#include "shell/qt/speech_engine.h"
 
 class QWidget;
 
@@ -25,12 +31,24 @@ public:
     bool StartArguments(const std::vector<std::string>& arguments) override;
     void OpenLink(const std::string& target) override;
     void ShowResult(const ResultDocument& result) override;
+    bool Speak(const Utterance& utterance) override;
+    void StopSpeaking() override;
+    void ShowNotice(const std::string& text) override;
+
+    // Where the speech module is; it is loaded when first needed.
+    void SetSpeechModule(const QString& path) { speechModule_ = path; }
 
 private:
     void ActivateParent();
+    SpeechEngine* Speech();
 
     std::function<void()> beforeModal_;
     QWidget* parent_ = nullptr;
+    QString speechModule_;
+    bool speechTried_ = false;
+    std::unique_ptr<QLibrary> speechLibrary_;
+    std::unique_ptr<SpeechEngine> speech_;
+    QPointer<QLabel> notice_;
 };
 
 }  // namespace quillfen::qt
