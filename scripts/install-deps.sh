@@ -42,6 +42,7 @@ default_packages=(
     # (Debian's CMake files for it need qt6-declarative-dev), its
     # speech-dispatcher plugin and espeak-ng's voices.
     qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin speech-dispatcher espeak-ng
+    speech-dispatcher-espeak-ng pulseaudio pulseaudio-utils sox  # its test: real speech recorded
 )
 if [ $# -gt 0 ]; then packages=("$@"); else packages=("${default_packages[@]}"); fi
 
