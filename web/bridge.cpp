@@ -438,8 +438,7 @@ EMSCRIPTEN_KEEPALIVE const char* qf_read_aloud_start(const char* readaloud, cons
         if (!accepted) {
             if (!first) json.Raw(",");
             first = false;
-            json.String(std::string(name) + "=" + value + ": " +
-                        TrFill("{1} takes {2}", {name, Tr(row.accepts)}));
+            json.String(std::string(name) + "=" + value + ": " + WhatItTakes(row));
             continue;
         }
         if (row.name == "readaloud") on = *accepted == "1";

@@ -38,15 +38,18 @@ constexpr std::array<std::string_view, 6> kQtFlags = {"-reverse", "-widgetcount"
 constexpr std::array<std::string_view, 3> kQtJoinedValue = {
     "-style=", "-stylesheet=", "-qmljsdebugger="};
 
-// A lesson's option that takes a value, as --type N or --type=N: its name.
-// (--lock, the lesson's flag, takes none.)
-std::optional<std::string_view> LessonOption(std::string_view argument) {
+// The settings table's row of an option given on the command line: a flag
+// as --lock, an option with a value as --type N or --type=N. The language,
+// read apart, is not among them.
+const SettingRow* TableOption(std::string_view argument) {
     for (const SettingRow& row : SettingsTable()) {
-        if (!row.lesson || row.kind == SettingKind::Flag) continue;
-        const std::string option = "--" + std::string(row.name);
-        if (argument == option || argument.starts_with(option + "=")) return row.name;
+        if (!(row.places & kOnCommandLine) || row.kind == SettingKind::Language) continue;
+        const std::string option = "--" + std::string(OptionName(row));
+        if (argument == option ||
+            (row.kind != SettingKind::Flag && argument.starts_with(option + "=")))
+            return &row;
     }
-    return std::nullopt;
+    return nullptr;
 }
 
 template <std::size_t N>
@@ -88,34 +91,23 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             line.action = CommandLine::Action::CheckSettings;
             continue;
         }
-        if (argument == "--lock") {
-            line.lessonValues.push_back({"lock", "1"});
-            continue;
-        }
-        if (argument == "--read-aloud") {
-            line.readAloudValues.push_back({"readaloud", "1"});
-            continue;
-        }
-        if (argument == "--rate" || argument.starts_with("--rate=")) {
-            const bool joined = argument != "--rate";
-            if (!joined && i + 1 == arguments.size())
-                return fail(TrFill("option '{1}' needs a value", {argument}));
-            const std::string value =
-                joined ? argument.substr(std::string("--rate=").size()) : arguments[++i];
-            const SettingRow& row = *SettingNamed("rate");
-            if (!AcceptedValue(row, value))
-                return fail("--rate " + value + ": " +
-                            TrFill("{1} takes {2}", {"rate", Tr(row.accepts)}));
-            line.readAloudValues.push_back({"rate", value});
-            continue;
-        }
-        if (const auto option = LessonOption(argument)) {
-            const bool joined = argument.find('=') != std::string::npos;
-            if (!joined && i + 1 == arguments.size())
-                return fail(TrFill("option '{1}' needs a value", {argument}));
-            const std::string value =
-                joined ? argument.substr(argument.find('=') + 1) : arguments[++i];
-            line.lessonValues.push_back({std::string(*option), value});
+        if (const SettingRow* row = TableOption(argument)) {
+            std::string value = "1";
+            if (row->kind != SettingKind::Flag) {
+                const bool joined = argument.find('=') != std::string::npos;
+                if (!joined && i + 1 == arguments.size())
+                    return fail(TrFill("option '{1}' needs a value", {argument}));
+                value = joined ? argument.substr(argument.find('=') + 1) : arguments[++i];
+            }
+            // A lesson's values are read together, below; the others here.
+            if (row->lesson) {
+                line.lessonValues.push_back({std::string(row->name), value});
+                continue;
+            }
+            if (!AcceptedValue(*row, value))
+                return fail(argument.substr(0, argument.find('=')) + " " + value + ": " +
+                            WhatItTakes(*row));
+            line.settingValues.push_back({std::string(row->name), value});
             continue;
         }
         if (argument.size() < 2 || argument[0] != '-')

@@ -19,9 +19,9 @@ struct CommandLine {
     // in order; their values are checked here.
     std::vector<NamedValue> lessonValues;
     std::optional<Lesson> lesson;  // the lesson they make, when --type is given
-    // Reading aloud, as given and checked: readaloud, 1 for --read-aloud;
-    // rate, its word for --rate.
-    std::vector<NamedValue> readAloudValues;
+    // The settings table's other options, as given and checked: readaloud,
+    // 1 for --read-aloud; rate, its word for --rate.
+    std::vector<NamedValue> settingValues;
 };
 
 // Reads the arguments after the program name. Our own options are -h/--help,

@@ -73,7 +73,7 @@ std::vector<quillfen::SourceValues> SettingsSources(const quillfen::CommandLine&
     if (!line.language.empty()) given.values.push_back({"lang", line.language});
     if (line.lesson)
         for (const quillfen::NamedValue& value : line.lessonValues) given.values.push_back(value);
-    for (const quillfen::NamedValue& value : line.readAloudValues) given.values.push_back(value);
+    for (const quillfen::NamedValue& value : line.settingValues) given.values.push_back(value);
     sources.push_back(given);
 #ifdef _WIN32
     quillfen::WindowsRegistry registry;

@@ -26,9 +26,7 @@ LessonReading ReadLesson(const std::vector<NamedValue>& given) {
         seen.push_back(value.name);
         const auto accepted = AcceptedValue(*row, value.value);
         if (!accepted) {
-            // TRANSLATORS: {1} is the name of a lesson's setting, {2} what it takes ("1, 2, 3 or
-            // 4").
-            problem(value, TrFill("{1} takes {2}", {value.name, Tr(row->accepts)}));
+            problem(value, WhatItTakes(*row));
             continue;
         }
         const int number = row->kind == SettingKind::Text ? 0 : std::stoi(*accepted);
@@ -69,12 +67,19 @@ LessonReading ReadLesson(const std::vector<NamedValue>& given) {
     return reading;
 }
 
+std::vector<NamedValue> LessonValues(const Lesson& lesson) {
+    std::vector<NamedValue> values = {{"type", std::to_string(lesson.type)},
+                                      {"range", std::to_string(lesson.rangeMax)}};
+    if (lesson.HasTest()) values.push_back({"test", std::to_string(lesson.testProblems)});
+    if (lesson.passMark) values.push_back({"pass", std::to_string(*lesson.passMark)});
+    if (lesson.locked) values.push_back({"lock", "1"});
+    return values;
+}
+
 std::string LessonQuery(const Lesson& lesson) {
-    std::string query = "type=" + std::to_string(lesson.type);
-    query += "&range=" + std::to_string(lesson.rangeMax);
-    if (lesson.HasTest()) query += "&test=" + std::to_string(lesson.testProblems);
-    if (lesson.passMark) query += "&pass=" + std::to_string(*lesson.passMark);
-    if (lesson.locked) query += "&lock=1";
+    std::string query;
+    for (const NamedValue& value : LessonValues(lesson))
+        query += (query.empty() ? "" : "&") + value.name + "=" + value.value;
     return query;
 }
 

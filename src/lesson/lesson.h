@@ -49,8 +49,12 @@ struct LessonReading {
 // guessed. Names of rows that are no part of a lesson are passed over.
 LessonReading ReadLesson(const std::vector<NamedValue>& given);
 
-// The lesson as one line of a page's address, its parameters in the table's
-// order: "type=2&range=20&test=10&lock=1" (the language is not included).
+// The lesson's values as a source gives them, by the settings table's names
+// in its order, those left at their defaults left out but type and range:
+// type 2, range 20, test 10, lock 1 (the language is not among them).
+std::vector<NamedValue> LessonValues(const Lesson& lesson);
+
+// The lesson as one line of a page's address: "type=2&range=20&test=10&lock=1".
 std::string LessonQuery(const Lesson& lesson);
 
 }  // namespace quillfen

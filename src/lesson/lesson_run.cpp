@@ -9,6 +9,7 @@
 
 #include "engine/random_source.h"
 #include "i18n/translate.h"
+#include "lesson/settings_table.h"
 #include "shell/app_info.h"
 
 namespace quillfen {
@@ -189,18 +190,12 @@ std::string DescribeLesson(const Lesson& lesson) {
 }
 
 std::string LessonCommandLine(const Lesson& lesson) {
-    // Each of the address's parameters is the option of the same name.
+    // Each of the lesson's values is the option of the same name; a flag
+    // (lock) takes no value there.
     std::string line = "quillfen1";
-    const std::string query = LessonQuery(lesson);
-    for (size_t at = 0; at < query.size();) {
-        size_t end = query.find('&', at);
-        if (end == std::string::npos) end = query.size();
-        const std::string part = query.substr(at, end - at);
-        const size_t equals = part.find('=');
-        const std::string name = part.substr(0, equals);
-        line += " --" + name;
-        if (name != "lock") line += " " + part.substr(equals + 1);
-        at = end + 1;
+    for (const NamedValue& value : LessonValues(lesson)) {
+        line += " --" + value.name;
+        if (SettingNamed(value.name)->kind != SettingKind::Flag) line += " " + value.value;
     }
     if (!lesson.language.empty()) line += " --lang " + lesson.language;
     return line;

@@ -157,6 +157,12 @@ std::optional<std::string> AcceptedValue(const SettingRow& row, std::string_view
     return std::nullopt;
 }
 
+std::string WhatItTakes(const SettingRow& row) {
+    // TRANSLATORS: {1} is the name of a setting (type, range, test, pass, lock,
+    // readaloud, rate), {2} what it takes ("1, 2, 3 or 4").
+    return TrFill("{1} takes {2}", {row.name, Tr(row.accepts)});
+}
+
 std::string_view SourceName(SettingSource source) {
     switch (source) {
         case SettingSource::CommandLine: return "the command line";

@@ -71,6 +71,10 @@ const SettingRow* SettingWithKey(std::string_view key);
 // does not take it. A text is taken as it stands.
 std::optional<std::string> AcceptedValue(const SettingRow& row, std::string_view value);
 
+// What a row takes, said of a value it did not take, in the student's
+// language: "range takes 10, 20, 50 or 100".
+std::string WhatItTakes(const SettingRow& row);
+
 // "the command line", "the policy key", ...: where a value came from.
 std::string_view SourceName(SettingSource source);
 

@@ -169,7 +169,7 @@ TEST(CommandLineReadAloud, ReadAloudAndItsRateAreTakenOrAreAnError) {
     for (const Case& c : cases) {
         const CommandLine line = ParseCommandLine(c.arguments);
         std::vector<std::pair<std::string, std::string>> values;
-        for (const NamedValue& value : line.readAloudValues)
+        for (const NamedValue& value : line.settingValues)
             values.emplace_back(value.name, value.value);
         EXPECT_EQ(line.error, c.error) << c.arguments.front();
         if (!*c.error) {

@@ -640,6 +640,16 @@ async function answerMessages(tab) {
     }
 }
 
+// A text's translation in a language's catalogue (po/LANGUAGE.po), as the
+// page shows it; an error when the catalogue has none.
+function translated(language, text) {
+    const po = fs.readFileSync(path.join(root, 'po', `${language}.po`), 'utf8');
+    const quoted = JSON.stringify(text).replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
+    const found = new RegExp(`^msgid ${quoted}\\nmsgstr (".+")$`, 'm').exec(po);
+    if (!found) throw new Error(`po/${language}.po does not translate ${text}`);
+    return JSON.parse(found[1]);
+}
+
 // In page, before its own scripts: the bridge's test hook, for known draws
 // (served.initScript(testHook)).
 function testHook() {
@@ -732,5 +742,5 @@ async function visit(tab, [name, commands, button]) {
 
 module.exports = {
     root, site, engines, screens, hosting, hostingCases, serve, freePort, head, launch, open, waitFor, ready, visit,
-    clickMenu, browserOption, answerMessages, lessonProblem, testHook,
+    clickMenu, browserOption, answerMessages, lessonProblem, testHook, translated,
 };

@@ -111,13 +111,17 @@ function qrCode(text) {
     return svg;
 }
 
+// A lesson's name for its package's identifier and file, from the address's
+// parameters: "quillfen1-type2-range20-test10".
+const packageName = (parameters) => `quillfen1-${parameters.replace(/=/g, '').replace(/&/g, '-')}`;
+
 const xmlEscaped = (text) => text.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;').replace(/"/g, '&quot;');
 
 // A package's manifest for the lesson: its identifier, title and the
 // parameters a platform appends to the page's address.
 function manifestFor(version, made) {
     return kit.manifests[version]
-        .replaceAll('@IDENTIFIER@', `quillfen1-${made.parameters.replace(/=/g, '').replace(/&/g, '-')}`)
+        .replaceAll('@IDENTIFIER@', packageName(made.parameters))
         .replaceAll('@TITLE@', xmlEscaped(`Quillfen 1: ${made.lesson.described}`))
         .replaceAll('@PARAMETERS@', xmlEscaped(`?${made.parameters}`));
 }
@@ -134,7 +138,7 @@ async function download(version, made, button) {
             if (!response.ok) throw new Error(`${file}: ${response.status}`);
             entries.push([file, new Uint8Array(await response.arrayBuffer())]);
         }
-        const name = `quillfen1-${made.parameters.replace(/=/g, '').replace(/&/g, '-')}-scorm${version.replace('.', '')}.zip`;
+        const name = `${packageName(made.parameters)}-scorm${version.replace('.', '')}.zip`;
         const archive = zipOf(entries);
         if (testHook?.download) {
             // A test of the page takes the package itself, in any browser.
