@@ -49,9 +49,11 @@ ctest --test-dir build --output-on-failure --parallel "$jobs"
 # Under the sanitizers: every test of the code again, the Qt tests, the
 # random use of the real widgets and the real program on X11, Wayland and
 # AT-SPI among them; the files a desktop installs were checked above. The
-# real speech is heard from the build above alone: under the sanitizers the
-# Space key the speech test sends draws no problem, which is not yet
-# understood.
+# real speech is heard from the build above alone: speech-dispatcher's client
+# library reads its list of voices (thousands of espeak-ng variants) with a
+# strstr per line over the whole rest of the list, which the sanitizer's
+# checked strstr makes minutes long. With ASAN_OPTIONS=intercept_strstr=0 it
+# passes there as well, in about 45 s more.
 export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer/lsan.supp:print_suppressions=0"
 ctest --test-dir build-sanitize --output-on-failure --parallel "$jobs" \
     -E '^desktop\.|^speech\.'

@@ -54,10 +54,23 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.marlowick.example.com/")
-# The libraries come from the binary; the fonts are looked up by name.
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The program depends on the libraries it links and on the fonts, looked up by
+# name. What only reading aloud needs is recommended: the speech module's
+# libraries, the speech service and its voices; without them the program runs
+# and says that no voice is installed. package/debian-depends.cmake works the
+# libraries out with dpkg-shlibdeps when cpack runs.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+set(CPACK_QUILLFEN_SPEECH_RECOMMENDS qt6-speech-speechd-plugin speech-dispatcher-espeak-ng)
+set(binaries "[[-e$<TARGET_FILE:quillfen1>]]")
+if(TARGET quillfen1-speech)
+    string(APPEND binaries " -dRecommends [[-e$<TARGET_FILE:quillfen1-speech>]]")
+endif()
+file(GENERATE OUTPUT ${package_build}/debian-binaries.cmake
+     CONTENT "set(QUILLFEN_BINARIES ${binaries})\n")
+set(CPACK_QUILLFEN_PACKAGE_BUILD ${package_build})
+set(CPACK_PROJECT_CONFIG_FILE ${package_source}/debian-depends.cmake)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${package_build}/conffiles)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

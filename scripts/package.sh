@@ -19,7 +19,7 @@ cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
     -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" \
     -DQUILLFEN_PACKAGE=ON -DQUILLFEN_TESTS=ON >/dev/null
 cmake --build "$dir" --parallel "$(nproc)" \
-    --target quillfen1 quillfen1-wayland-driver manual_page package_changelog catalogues
+    --target quillfen1 quillfen1-speech quillfen1-wayland-driver manual_page package_changelog catalogues
 rm -f "$dir"/quillfen1_*.deb
 (cd "$dir" && cpack -G DEB >/dev/null)
 ls "$dir"/quillfen1_*.deb

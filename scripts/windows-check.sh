@@ -8,7 +8,9 @@
 #   1. Qt for Windows, built once from Debian's source into a cache
 #      (scripts/windows-qt.sh);
 #   2. the program cross-built with the rest, and the tests run as above;
-#   3. the installer and the portable zip (scripts/windows-package.sh);
+#   3. the installer, the portable zip and the Group Policy templates
+#      (scripts/windows-package.sh), unsigned and signed with a throwaway
+#      certificate (tests/windows/signing.sh);
 #   4. the Qt tests on Qt's windows platform under Wine, in a virtual display
 #      (tests/windows/qt_tests.sh);
 #   5. the installer and the installed program driven with real input in a
@@ -20,7 +22,7 @@ cd "$(dirname "$0")/.."
 build=${1:-build-windows}
 jobs=$(nproc)
 
-scripts/install-deps.sh cmake make g++-mingw-w64-x86-64 mingw-w64 googletest wine64 wine \
+scripts/install-deps.sh cmake make g++-mingw-w64-x86-64 mingw-w64 googletest wine64 wine osslsigncode \
     fonts-wine nsis librsvg2-bin icoutils xvfb xdotool x11-utils imagemagick \
     tesseract-ocr tesseract-ocr-eng
 
@@ -83,8 +85,10 @@ if [ "$with_qt" = OFF ]; then
 fi
 
 step=$(date +%s)
-scripts/windows-package.sh "$build"
-echo "windows: installer and zip took $(elapsed "$step")"
+# Packaged unsigned, then signed with a throwaway certificate of the test's
+# own (tests/windows/signing.sh); the walk-through installs the signed one.
+tests/windows/signing.sh "$build" "$build/signing"
+echo "windows: installer and zip, unsigned and signed, took $(elapsed "$step")"
 
 step=$(date +%s)
 timeout 900 tests/windows/qt_tests.sh "$build" "$build/staging/Quillfen1" "$build/wine-qt-tests"
@@ -92,6 +96,6 @@ echo "windows: the Qt tests on the windows platform under Wine took $(elapsed "$
 
 step=$(date +%s)
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
-timeout 600 tests/windows/installed_program.sh "$build/quillfen1-$version-setup.exe" \
+SIGNED_BY=$build/signing/ca.pem timeout 600 tests/windows/installed_program.sh "$build/quillfen1-$version-setup.exe" \
     "$build/bin/start_probe.exe" "$build/wine-installed" ${WINDOWS_SHOTS:-}
 echo "windows: the installed program under Wine took $(elapsed "$step"); in all $(elapsed "$start")"

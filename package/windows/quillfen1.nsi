@@ -5,6 +5,8 @@
 ;   ICON     the program's icon file
 ;   FILES    an include file that deletes the staged files, made from STAGE
 ;   OUTFILE  the installer to write
+;   SIGN     (when signing) the command that signs a file in place, which
+;            signs the uninstaller before it is packed
 ; A school installs it for the whole machine, by hand or silently:
 ;   quillfen1-3.0.0-setup.exe /S [/D=C:\Folder\Without\Quotes]
 ; Installing again, a newer version or the same, replaces the program in the
@@ -30,6 +32,9 @@ RequestExecutionLevel admin
 
 Name "${PRODUCT}"
 OutFile "${OUTFILE}"
+!ifdef SIGN
+!uninstfinalize '${SIGN} "%1"'
+!endif
 InstallDir "$PROGRAMFILES64\Quillfen1"
 ; An earlier installation's folder is used again.
 InstallDirRegKey HKLM "${APPKEY}" "InstallDir"

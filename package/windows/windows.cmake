@@ -47,6 +47,8 @@ file(CONFIGURE OUTPUT ${windows_build}/quillfen1.conf CONTENT "${settings_text}"
 set(platform_plugin Qt6::QWindowsIntegrationPlugin)
 set(style_plugin Qt6::QWindowsVistaStylePlugin)
 install(TARGETS quillfen1 RUNTIME DESTINATION .)
+# Reading aloud's speech module, beside the program where it looks for it.
+install(TARGETS quillfen1-speech LIBRARY DESTINATION .)
 install(FILES ${windows_source}/qt.conf DESTINATION .)
 install(FILES ${windows_build}/quillfen1.conf DESTINATION . RENAME quillfen1-example.conf)
 install(FILES $<TARGET_FILE:${platform_plugin}> DESTINATION platforms)

@@ -5,7 +5,6 @@ has every text of the template translated with no fuzzy entry (msgfmt --check
 --statistics, whose lines are shown), and each translation has the same
 placeholders {1}, {2}, ... as its English text, and the same line ends."""
 import collections
-import glob
 import os
 import re
 import subprocess
@@ -46,16 +45,8 @@ def main():
     failures = []
     with tempfile.TemporaryDirectory() as scratch:
         fresh = os.path.join(scratch, "fresh.pot")
-        sources = subprocess.run(["git", "ls-files", "src/*.cpp", "src/*.h"], cwd=ROOT,
-                                 check=True, capture_output=True, text=True).stdout.split()
-        subprocess.run(["xgettext", "--language=C++", "--from-code=UTF-8", "--keyword=",
-                        "--keyword=Tr", "--keyword=TrMark", "--keyword=TrFill:1",
-                        "--no-location", "--sort-output", "-o", fresh] + sorted(sources),
-                       cwd=ROOT, check=True)
-        subprocess.run(["xgettext", "--join-existing", "--language=JavaScript",
-                        "--from-code=UTF-8", "--keyword=", "--keyword=tr", "--no-location",
-                        "--sort-output", "-o", fresh]
-                       + sorted(glob.glob("web/site/*.js", root_dir=ROOT)), cwd=ROOT, check=True)
+        subprocess.run([os.path.join(ROOT, "scripts", "update-po.sh"), "--template-only", fresh],
+                       check=True)
         template = entries(os.path.join(PO, "quillfen1.pot"))
         marked = entries(fresh)
     for gone in sorted(set(template) - set(marked)):

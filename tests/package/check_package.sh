@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Checks a built Debian package: lintian finds no error; it unpacks (dpkg-deb
 # -x) into a scratch root with the program, desktop entry, icon, metainfo,
-# manual page, copyright and the example settings marked as a configuration
-# file; its version is the one the program shows; the unpacked program names
-# no test hook, answers its command line and runs in the smoke tests on xcb and
-# on Wayland (there beside the Wayland driver that scripts/package.sh built
-# next to the package, from the same code with the same flags).
+# manual page, copyright, speech module and the example settings marked as a
+# configuration file; what reading aloud needs is recommended, not required;
+# its version is the one the program shows; the unpacked program names no test
+# hook, answers its command line and runs in the smoke tests on xcb and on
+# Wayland (there beside the Wayland driver that scripts/package.sh built next
+# to the package, from the same code with the same flags).
 #   check_package.sh PATH-TO-quillfen1_VERSION_ARCH.deb [PATH-TO-quillfen1-wayland-driver]
 set -u
 deb=${1:?usage: check_package.sh PATH-TO-.deb [PATH-TO-quillfen1-wayland-driver]}
@@ -24,6 +25,13 @@ version=$(dpkg-deb -f "$deb" Version)
     fail "file name $(basename "$deb") does not follow quillfen1_VERSION_ARCH.deb"
 dpkg-deb -f "$deb" Depends | grep -q 'fonts-liberation' || fail "no dependency on fonts-liberation"
 dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || fail "no dependency on Qt from the binary"
+# Reading aloud's libraries and voices are recommended, never required: the
+# program runs without them.
+dpkg-deb -f "$deb" Depends | grep -q 'texttospeech\|speech-dispatcher\|espeak' &&
+    fail "the package depends on what only reading aloud needs"
+for recommended in libqt6texttospeech6 qt6-speech-speechd-plugin speech-dispatcher-espeak-ng; do
+    dpkg-deb -f "$deb" Recommends | grep -q "$recommended" || fail "$recommended is not recommended"
+done
 dpkg-deb --ctrl-tarfile "$deb" | tar -xOf - ./conffiles | grep -qx /etc/quillfen1/quillfen1.conf ||
     fail "the example settings are not a configuration file"
 
@@ -36,7 +44,7 @@ for path in usr/bin/quillfen1 usr/share/applications/io.github.quillfen.Quillfen
     usr/share/locale/fr/LC_MESSAGES/quillfen1.mo usr/share/locale/it/LC_MESSAGES/quillfen1.mo \
     usr/share/locale/nl/LC_MESSAGES/quillfen1.mo usr/share/locale/pl/LC_MESSAGES/quillfen1.mo \
     usr/share/locale/pt/LC_MESSAGES/quillfen1.mo usr/share/locale/uk/LC_MESSAGES/quillfen1.mo \
-    etc/quillfen1/quillfen1.conf; do
+    usr/lib/quillfen1/quillfen1-speech.so etc/quillfen1/quillfen1.conf; do
     [ -e "$root/$path" ] || fail "not in the package: /$path"
 done
 # Every line of the example settings is a comment or empty: it changes nothing.
@@ -52,6 +60,10 @@ done
 program=$root/usr/bin/quillfen1
 # The installed program finds its catalogues beside it.
 LANGUAGE=de "$program" --help | grep -q '^Aufruf: ' || fail "LANGUAGE=de: the help is not in German"
+# The speech module finds every library it links (those recommended are
+# installed here).
+ldd "$root/usr/lib/quillfen1/quillfen1-speech.so" | grep -q 'not found' &&
+    fail "the speech module misses a library"
 "$here/package/no_test_hooks.sh" "$program" || fail "test hooks in the program"
 dpkg-deb -c "$deb" | grep -q 'wayland-driver' && fail "the Wayland driver is in the package"
 "$here/smoke/command_line.sh" "$program" "$version" || fail "command line"

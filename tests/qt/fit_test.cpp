@@ -278,9 +278,40 @@ Measures MeasureMessages() {
     return found;
 }
 
+// The notices of reading aloud, shown over the smallest main window the
+// screens are designed for and over one a student made narrow: each within
+// the window, its text within it.
+Measures MeasureNotices() {
+    using quillfen::Tr;
+    const std::string language = Tr(quillfen::LanguageEnglishName(quillfen::LanguageInUse()));
+    const std::vector<std::pair<QString, std::string>> notices = {
+        {"on", Tr("Read aloud on")},
+        {"off", Tr("Read aloud off")},
+        {"no voice", quillfen::TrFill("No voice for {1} is installed on this device.", {language})},
+    };
+    Measures found;
+    Application app;
+    app.View().show();
+    for (const int width : {800, 360})
+        for (const auto& [name, text] : notices) {
+            app.View().resize(width, 560);
+            QCoreApplication::processEvents();
+            app.TheHost().ShowNotice(text);
+            auto* notice = app.View().findChild<QLabel*>("QuillfenNotice");
+            if (!notice) qFatal("no notice shown");
+            Overflow overflow = Measure(notice, notice->text());
+            const QRect place = notice->geometry();
+            overflow.width +=
+                std::max(0, place.right() - app.View().rect().right()) + std::max(0, -place.left());
+            found[QString("notice/%1/%2").arg(width).arg(name)] = overflow;
+        }
+    return found;
+}
+
 Measures MeasureAll() {
     Measures all = MeasureScreens();
     all.merge(MeasureMessages());
+    all.merge(MeasureNotices());
     all.merge(MeasureFractions());
     return all;
 }
@@ -310,11 +341,16 @@ private slots:
         // the English one by design (a fraction bar lower than its font),
         // in English as in the translation.
         auto compactAllowance = [&](const QString& control) {
+            if (!control.startsWith("compact/")) return Overflow{};
             const auto desktop = english.find(control.mid(QString("compact/").size()));
             return desktop == english.end() ? Overflow{} : desktop->second;
         };
+        // A notice fits in every language, English too.
+        auto mustFit = [](const QString& control) {
+            return control.startsWith("compact/") || control.startsWith("notice/");
+        };
         for (const auto& [control, overflow] : english) {
-            if (!control.startsWith("compact/")) continue;
+            if (!mustFit(control)) continue;
             const Overflow allowed = compactAllowance(control);
             if (overflow.width > allowed.width || overflow.height > allowed.height)
                 cut << QString("%1 in English by %2x%3 px")
@@ -324,7 +360,7 @@ private slots:
         }
         for (const auto& [control, overflow] : translated) {
             const Overflow allowed =
-                control.startsWith("compact/") ? compactAllowance(control) : english.at(control);
+                mustFit(control) ? compactAllowance(control) : english.at(control);
             if (overflow.width > allowed.width || overflow.height > allowed.height)
                 cut << QString("%1 by %2x%3 px")
                            .arg(control)

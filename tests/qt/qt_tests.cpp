@@ -5,8 +5,10 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLibrary>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -26,6 +28,7 @@
 #include <QTimer>
 #include <QtTest>
 #include <functional>
+#include <memory>
 #include <random>
 
 #include "app/application.h"
@@ -984,6 +987,60 @@ private slots:
         // The notice goes by itself.
         QTRY_VERIFY_WITH_TIMEOUT(notice().isEmpty(), 6000);
     }
+
+    // F2 is taken while a message box is open too, so that a student can
+    // stop the box being read; the box stays until it is answered.
+    void readAloudKeyWorksWhileAMessageBoxIsOpen() {
+        Application app;
+        app.TheHost().SetSpeechModule("no-such-folder/quillfen1-speech.so");
+        app.Model().Window().Speech().Start(true, false);
+        TriggerMenu(app.View(), "mnuType1");
+        QTest::mouseClick(Control<QPushButton>(app, "frmType1", "cmdNextProblem"), Qt::LeftButton);
+        bool offWhileOpen = false;
+        bool stillOpen = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            QTest::keyClick(box->button(QMessageBox::Ok), Qt::Key_F2);
+            offWhileOpen = !app.Model().Window().Speech().On();
+            stillOpen = QApplication::activeModalWidget() == box;
+            box->button(QMessageBox::Ok)->click();
+        });
+        // Do without an operation chosen: a message box asks for one.
+        QTest::mouseClick(Control<QPushButton>(app, "frmType1", "cmdDo"), Qt::LeftButton);
+        QVERIFY(offWhileOpen);
+        QVERIFY(stillOpen);
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+#ifdef Q_OS_WIN
+    // The Windows speech module, installed beside the program, loads and
+    // starts the Windows speech engine. Wine has no voices, so there the
+    // engine finds none and the student is told, once, on the screen; a real
+    // Windows speaks with the voices installed in its settings.
+    void windowsSpeechModuleLoadsAndSaysWhenThereIsNoVoice() {
+        const QString module =
+            QCoreApplication::applicationDirPath() + "/" + quillfen::qt::kSpeechModule;
+        if (!QFile::exists(module)) QSKIP("no speech module beside the tests");
+        QLibrary library(module);
+        const auto create = reinterpret_cast<quillfen::qt::CreateSpeechEngine>(
+            library.resolve(quillfen::qt::kCreateSpeechEngine));
+        QVERIFY2(create, qPrintable(library.errorString()));
+        std::unique_ptr<quillfen::qt::SpeechEngine> engine(create());
+        QVERIFY2(engine, "the Windows speech engine did not start");
+        if (!QLibrary("ntdll").resolve("wine_get_version")) return;
+        QVERIFY(!engine->Say("Hallo", "de", false));
+        engine->Stop();
+
+        Application app;
+        app.TheHost().SetSpeechModule(module);
+        QVERIFY(QTest::qWaitForWindowExposed(&app.View()));
+        QTest::keyClick(&app.View(), Qt::Key_F2);
+        auto* label = app.View().findChild<QLabel*>("QuillfenNotice");
+        QVERIFY(label && label->isVisible());
+        QCOMPARE(label->text(), QString("No voice for English is installed on this device."));
+    }
+#endif
 
     void mainExitEndsTheProgram() {
         Application app;

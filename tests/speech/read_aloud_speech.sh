@@ -2,13 +2,15 @@
 # Reading aloud with real speech: the program on the xcb platform in a
 # virtual X display, its speech module speaking through speech-dispatcher
 # and espeak-ng into a PulseAudio null sink of this test's own, whose monitor
-# is recorded. The lesson's Type 1 screen opens with --read-aloud, Space draws
-# a problem, and the recording must hold speech of a plausible length, in
-# English and in German; with reading aloud off, it must hold none.
-#   read_aloud_speech.sh PATH-TO-quillfen1
+# is recorded. The program runs in its test driver (speech_driver.cpp), which
+# opens the lesson's Type 1 screen, draws the known problem x + 5 = 7 and then
+# subtracts 5 from both sides. The recordings of the problem and of the step
+# must each hold speech of a plausible length, in English and in German; with
+# reading aloud off, they must hold none.
+#   read_aloud_speech.sh PATH-TO-quillfen1-speech-driver
 set -u
-program=${1:?usage: read_aloud_speech.sh PATH-TO-quillfen1}
-for tool in Xvfb xdotool pulseaudio pactl parecord sox speech-dispatcher; do
+driver=${1:?usage: read_aloud_speech.sh PATH-TO-quillfen1-speech-driver}
+for tool in Xvfb pulseaudio pactl parecord sox speech-dispatcher; do
     command -v "$tool" >/dev/null || { echo "speech: $tool is missing"; exit 1; }
 done
 
@@ -54,48 +56,68 @@ voiced() {
     if [ -s "$work/trimmed.wav" ]; then soxi -D "$work/trimmed.wav" 2>/dev/null || echo 0; else echo 0; fi
 }
 
-# One run: the program started with these options, a problem drawn with
-# Space, and what the sink played meanwhile recorded. Prints the seconds of
-# sound.
-run() {  # NAME OPTIONS...
-    local name=$1
-    shift
-    parecord --device=quillfen.monitor --file-format=wav "$work/$name.wav" &
+# One run: the driver started with these options; the problem it draws and
+# the step it applies are recorded apart, from the sink's monitor. Sets
+# problem and step to the seconds of sound in each.
+record() {  # FILE
+    parecord --device=quillfen.monitor --file-format=wav "$1" &
     recorder=$!
-    QT_QPA_PLATFORM=xcb "$program" --type 1 "$@" >"$work/$name.log" 2>&1 &
-    app=$!
-    local window=
-    for _ in $(seq 100); do
-        window=$(xdotool search --name '^Quillfen 1' 2>/dev/null | head -1)
-        [ -n "$window" ] && break
-        sleep 0.1
-    done
-    [ -n "$window" ] || { fail "$name: no window appeared"; cat "$work/$name.log"; }
-    # The window settles (a sanitizer's build takes its time).
-    sleep 3
-    # The lesson's screen has Next Problem in focus; the key goes to the
-    # window that has the keyboard, as a student's does.
-    xdotool windowfocus --sync "$window" 2>/dev/null
-    xdotool key space
-    # The sentence is short; speech-dispatcher starts on the first words.
-    sleep 6
-    kill "$app" 2>/dev/null
-    wait "$app" 2>/dev/null
-    app=
+}
+stop_recording() {
     kill "$recorder" 2>/dev/null
     wait "$recorder" 2>/dev/null
     recorder=
-    voiced "$work/$name.wav"
+}
+# Waits up to 20 s for the driver to report LINE.
+reported() {  # LOG LINE
+    for _ in $(seq 200); do
+        grep -q "$2" "$1" && return 0
+        kill -0 "$app" 2>/dev/null || return 1
+        sleep 0.1
+    done
+    return 1
+}
+run() {  # NAME OPTIONS...
+    local name=$1
+    shift
+    local folder=$work/$name
+    mkdir "$folder"
+    record "$folder/problem.wav"
+    QT_QPA_PLATFORM=xcb "$driver" "$folder" --type 1 "$@" >"$folder/log" 2>&1 &
+    app=$!
+    reported "$folder/log" "problem drawn: x + 5 = 7" || { fail "$name: no problem drawn"; cat "$folder/log"; }
+    # The sentence is short; speech-dispatcher starts on the first words.
+    sleep 6
+    stop_recording
+    record "$folder/step.wav"
+    touch "$folder/continue"
+    reported "$folder/log" "step applied: x = " || { fail "$name: no step applied"; cat "$folder/log"; }
+    sleep 6
+    stop_recording
+    touch "$folder/continue-step"
+    wait "$app" 2>/dev/null
+    app=
+    problem=$(voiced "$folder/problem.wav")
+    step=$(voiced "$folder/step.wav")
 }
 
-english=$(run english --lang en --read-aloud)
-german=$(run german --lang de --read-aloud)
-silent=$(run silent --lang en)
-echo "speech: English ${english} s, German ${german} s, reading aloud off ${silent} s"
+run english --lang en --read-aloud
+english=$problem english_step=$step
+run german --lang de --read-aloud
+german=$problem german_step=$step
+run silent --lang en
+silent=$problem silent_step=$step
+echo "speech: the problem x + 5 = 7 and 5 subtracted from both sides: English ${english} s and ${english_step} s," \
+    "German ${german} s and ${german_step} s, reading aloud off ${silent} s and ${silent_step} s"
 # "New problem: x plus 5 equals 7" and its German take espeak-ng one to four
-# seconds; a recording of nothing but a click or two is under a tenth of one.
-awk -v s="$english" 'BEGIN { exit !(s >= 0.8 && s <= 6) }' || fail "English: ${english} s of speech"
-awk -v s="$german" 'BEGIN { exit !(s >= 0.8 && s <= 6) }' || fail "German: ${german} s of speech"
-awk -v s="$silent" 'BEGIN { exit !(s < 0.1) }' || fail "reading aloud off: ${silent} s of sound"
-[ "$failures" -eq 0 ] && echo "speech: the problem read aloud in English and in German; nothing with reading aloud off"
+# seconds, the step's equation (after the names of the controls the focus
+# passes) about as long; a recording of nothing but a click or two is under a
+# tenth of one.
+for heard in "English:$english" "English step:$english_step" "German:$german" "German step:$german_step"; do
+    awk -v s="${heard##*:}" 'BEGIN { exit !(s >= 0.8 && s <= 6) }' || fail "${heard%%:*}: ${heard##*:} s of speech"
+done
+for heard in "$silent" "$silent_step"; do
+    awk -v s="$heard" 'BEGIN { exit !(s < 0.1) }' || fail "reading aloud off: ${heard} s of sound"
+done
+[ "$failures" -eq 0 ] && echo "speech: the problem and the step read aloud in English and in German; nothing with reading aloud off"
 exit "$failures"

@@ -16,9 +16,12 @@
 #   - a lesson set in the machine's policy key opens its screen ready, and
 #     --check-settings reports it; a lesson on the command line wins; a
 #     faulty policy value is reported and ignored;
+#   - with SIGNED_BY=CA.pem, the installed files and the uninstaller are
+#     signed by a certificate of that authority;
+#   - every policy of the administrative template reaches the program;
 #   - the uninstaller removes the program, its shortcut and its registry
 #     entries, and keeps an edited settings file.
-#   installed_program.sh SETUP.EXE PROBE.EXE WORK-DIR [SCREENSHOT-DIR]
+#   [SIGNED_BY=CA.pem] installed_program.sh SETUP.EXE PROBE.EXE WORK-DIR [SCREENSHOT-DIR]
 # WORK-DIR keeps a pristine Wine prefix between runs, copied afresh each run.
 set -u
 setup=$(realpath "${1:?usage: installed_program.sh SETUP.EXE PROBE.EXE WORK-DIR [SHOTS]}")
@@ -94,6 +97,15 @@ reg_value() {  # KEY VALUE: the data of a registry value, or nothing
     fail "Add/Remove Programs does not list version 3.0.0"
 [ "$(reg_value "$uninstall_key" DisplayName)" = "Quillfen 1" ] || fail "Add/Remove Programs lacks the name"
 step "installed silently into C:\\Program Files\\Quillfen1, with shortcut, settings and uninstaller"
+# A signed installer (SIGNED_BY names the authority's certificate) installs
+# signed files, the uninstaller it writes included.
+if [ -n "${SIGNED_BY:-}" ]; then
+    for file in quillfen1.exe quillfen1-speech.dll Qt6Core.dll uninstall.exe; do
+        osslsigncode verify -CAfile "$SIGNED_BY" -in "$folder/$file" >/dev/null 2>&1 ||
+            fail "the installed $file is not signed by the certificate"
+    done
+    step "the installed program, its libraries and the uninstaller are signed"
+fi
 
 # The program as Explorer sees it: a windows program (no console window
 # beside it), its icon, and the version resource with its names.
@@ -469,6 +481,7 @@ check_settings() {  # STATUS: --check-settings' report into $work/settings.txt
     timeout 60 wine 'C:\Program Files\Quillfen1\quillfen1.exe' --check-settings \
         >"$work/settings.txt" 2>>"$work/program.log"
     local status=$?
+    sed -i 's/\r$//' "$work/settings.txt"  # Windows' line ends
     [ "$status" -eq "$1" ] || fail "--check-settings ended with $status, not $1: $(cat "$work/settings.txt")"
 }
 check_settings 0
@@ -510,6 +523,30 @@ xdotool key Left Return
 ended_with_zero "after a faulty policy lesson"
 wine reg delete "$policy" /f >/dev/null
 step "a faulty value in the policy key is reported and ignored with its lesson; the program starts as usual"
+
+# Every policy of the administrative template, set as Group Policy writes it
+# (tools/windows/policy_templates.py: the last item of a list, the enabled
+# value, the greatest number a box takes): the program takes each from the
+# policy key.
+templates=$(dirname "$0")/../../tools/windows/policy_templates.py
+policies=$(/usr/bin/python3 "$templates" registry) || fail "the administrative template's values could not be read"
+while read -r name type data; do
+    wine reg add "$policy" /v "$name" /t "$type" /d "$data" /f >/dev/null || fail "the policy $name could not be set"
+done <<<"$policies"
+check_settings 0
+given=$(grep -F 'the policy key HKEY_LOCAL_MACHINE' "$work/settings.txt")
+while read -r name type data; do
+    grep -qF "$name = $data" <<<"$given" || fail "--check-settings does not say the policy key gave $name = $data"
+    case $name in
+        lesson_*) ;;  # the lesson is reported whole, below
+        *) grep -qxF "  $name = $data (the policy key)" "$work/settings.txt" ||
+            fail "$name = $data from the policy key is not in force: $(cat "$work/settings.txt")" ;;
+    esac
+done <<<"$policies"
+grep -qxF '  lesson: type 4, range 0-100, a test of 100 problems, pass mark 100%, locked (the policy key)' \
+    "$work/settings.txt" || fail "the template's lesson is not in force: $(cat "$work/settings.txt")"
+wine reg delete "$policy" /f >/dev/null
+step "each of the $(wc -l <<<"$policies") policies of the administrative template is taken from the policy key"
 
 # --- Uninstallation ----------------------------------------------------------
 uninstall

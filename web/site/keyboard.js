@@ -10,16 +10,17 @@ import { readAloudKey } from './speech.js';
 
 export function takeKeys() {
     document.addEventListener('keydown', (event) => {
+        // Reading aloud on or off, wherever the focus is, a message box's
+        // OK included.
+        if (event.key === 'F2' && !event.altKey && !event.ctrlKey && !event.metaKey && !event.shiftKey) {
+            event.preventDefault();
+            readAloudKey();
+            return;
+        }
         if (messageOpen() || session.busy) return;
         if (event.key === 'F10') {
             event.preventDefault();
             focusMenuBar();
-            return;
-        }
-        // Reading aloud on or off, wherever the focus is.
-        if (event.key === 'F2') {
-            event.preventDefault();
-            readAloudKey();
             return;
         }
         if (inMenuBar(event.target)) {

@@ -6,6 +6,7 @@
 // program's windows.
 import { act } from './binder.js';
 import { speechBridge } from './bridge.js';
+import { messageOpen } from './messages.js';
 
 const synth = 'speechSynthesis' in window ? window.speechSynthesis : null;
 let noVoiceTold = false;
@@ -26,11 +27,14 @@ const voicesLoaded = () => new Promise((resolve) => {
     setTimeout(done, 1500);
 });
 
+// The models are told at once and their notice shown: between two of their
+// calls they are never inside an action, and a message box that waits for
+// its OK (which the next action would wait for) must not hold it back.
 function tellNoVoice() {
     if (noVoiceTold) return;
     noVoiceTold = true;
-    // After the action under way, which the models are still in.
-    setTimeout(() => act(() => speechBridge.noVoice()));
+    speechBridge.noVoice();
+    speakPending();
 }
 
 export async function speak(request) {
@@ -59,10 +63,12 @@ export function showNotice(request) {
     noticeTimer = setTimeout(() => { notice.hidden = true; }, 4000);
 }
 
-// What moving the focus asked for: the control's name spoken.
+// What the models asked for between actions (moving the focus, the key
+// while a message box waits): a text spoken or stopped, a notice shown.
 export function speakPending() {
     for (const request of speechBridge.requests()) {
         if (request.kind === 'speak') speak(request);
+        else if (request.kind === 'stop-speaking') stopSpeaking();
         else if (request.kind === 'notice') showNotice(request);
     }
 }
@@ -75,5 +81,11 @@ export function takeReadAloud() {
     if (refused.length) showNotice({ text: refused.join('\n') });
 }
 
-// The read-aloud key, F2.
-export const readAloudKey = () => act(() => speechBridge.key());
+// The read-aloud key, F2. While a message box waits for its OK the models
+// have ended their action, so the key goes to them at once: a student can
+// stop the box being read.
+export function readAloudKey() {
+    if (!messageOpen()) return act(() => speechBridge.key());
+    speechBridge.key();
+    speakPending();
+}

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -9,6 +10,7 @@
 #include <QShortcut>
 #include <QTimer>
 #include <algorithm>
+#include <functional>
 
 #include "shell/form.h"
 #include "shell/main_window.h"
@@ -37,6 +39,40 @@ public:
         setWidget(view);
     }
     QSize sizeHint() const override { return widget()->sizeHint(); }
+};
+
+// A key taken wherever the main window or a window it opened (a message box)
+// has the keyboard: a window's shortcuts wait while a box is open.
+class ProgramKey final : public QObject {
+public:
+    ProgramKey(Qt::Key key, std::function<void()> pressed, QWidget* main)
+        : QObject(main), key_(key), pressed_(std::move(pressed)), main_(main) {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || !OpenedByMain(watched))
+            return QObject::eventFilter(watched, event);
+        const auto* press = static_cast<QKeyEvent*>(event);
+        if (press->key() != key_ || press->modifiers() != Qt::NoModifier)
+            return QObject::eventFilter(watched, event);
+        if (!press->isAutoRepeat()) pressed_();
+        return true;
+    }
+
+private:
+    bool OpenedByMain(QObject* watched) const {
+        if (!watched->isWidgetType()) return false;
+        for (QWidget* window = static_cast<QWidget*>(watched)->window(); window;
+             window = window->parentWidget() ? window->parentWidget()->window() : nullptr)
+            if (window == main_) return true;
+        return false;
+    }
+
+    Qt::Key key_;
+    std::function<void()> pressed_;
+    QWidget* main_;
 };
 
 // The screen a child window shows, directly or in a ScreenScroll.
@@ -97,12 +133,13 @@ MainWindowView::MainWindowView(MainWindow& model, QWidget* parent)
         }
     });
     // F2 turns reading aloud on and off, wherever the focus is.
-    auto* readAloudKey = new QShortcut(QKeySequence(Qt::Key_F2), this);
-    readAloudKey->setContext(Qt::ApplicationShortcut);
-    connect(readAloudKey, &QShortcut::activated, this, [this] {
-        model_.KeyReadAloud();
-        SyncAll();
-    });
+    new ProgramKey(
+        Qt::Key_F2,
+        [this] {
+            model_.KeyReadAloud();
+            SyncAll();
+        },
+        this);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (syncing_ || windowStateChanges_ > 0 || !now) return;
         for (QMdiSubWindow* window : area_->subWindowList())

@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
 
 #include "i18n/translate.h"
 #include "shell/command_words.h"
@@ -90,7 +91,14 @@ void QtHost::ShowNotice(const std::string& text) {
         QObject::connect(timer, &QTimer::timeout, notice_, &QWidget::hide);
     }
     notice_->setText(QString::fromStdString(text));
+    // On one line where the window has room, else wrapped to its width.
+    const int room = std::max(window->width() - 16, 120);
+    notice_->setWordWrap(false);
     notice_->adjustSize();
+    if (notice_->width() > room) {
+        notice_->setWordWrap(true);
+        notice_->resize(room, notice_->heightForWidth(room));
+    }
     // Above the program's windows, at the top in the middle, for a moment.
     notice_->move((window->width() - notice_->width()) / 2, 8);
     notice_->raise();
