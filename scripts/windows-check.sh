@@ -8,9 +8,10 @@
 #   1. Qt for Windows, built once from Debian's source into a cache
 #      (scripts/windows-qt.sh);
 #   2. the program cross-built with the rest, and the tests run as above;
-#   3. the installer, the portable zip and the Group Policy templates
-#      (scripts/windows-package.sh), unsigned and signed with a throwaway
-#      certificate (tests/windows/signing.sh);
+#   3. the installer, the Windows Installer package, the portable zip and the
+#      Group Policy templates (scripts/windows-package.sh), unsigned and signed
+#      with a throwaway certificate (tests/windows/signing.sh); the package
+#      installed, upgraded and removed under Wine (tests/windows/msi.sh);
 #   4. the Qt tests on Qt's windows platform under Wine, in a virtual display
 #      (tests/windows/qt_tests.sh);
 #   5. the installer and the installed program driven with real input in a
@@ -22,7 +23,7 @@ cd "$(dirname "$0")/.."
 build=${1:-build-windows}
 jobs=$(nproc)
 
-scripts/install-deps.sh cmake make g++-mingw-w64-x86-64 mingw-w64 googletest wine64 wine osslsigncode \
+scripts/install-deps.sh cmake make g++-mingw-w64-x86-64 mingw-w64 googletest wine64 wine osslsigncode wixl msitools \
     fonts-wine nsis librsvg2-bin icoutils xvfb xdotool x11-utils imagemagick \
     tesseract-ocr tesseract-ocr-eng
 
@@ -88,7 +89,11 @@ step=$(date +%s)
 # Packaged unsigned, then signed with a throwaway certificate of the test's
 # own (tests/windows/signing.sh); the walk-through installs the signed one.
 tests/windows/signing.sh "$build" "$build/signing"
-echo "windows: installer and zip, unsigned and signed, took $(elapsed "$step")"
+echo "windows: installer, package and zip, unsigned and signed, took $(elapsed "$step")"
+
+step=$(date +%s)
+timeout 600 tests/windows/msi.sh "$build" "$build/wine-msi"
+echo "windows: the Windows Installer package under Wine took $(elapsed "$step")"
 
 step=$(date +%s)
 timeout 900 tests/windows/qt_tests.sh "$build" "$build/staging/Quillfen1" "$build/wine-qt-tests"

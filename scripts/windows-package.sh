@@ -2,17 +2,20 @@
 # Makes what a school installs on Windows from a built Windows cross build
 # (scripts/windows-check.sh configures and builds one):
 #   BUILD_DIR/quillfen1-VERSION-setup.exe        the installer (NSIS)
+#   BUILD_DIR/quillfen1-VERSION-x64.msi          the Windows Installer package
 #   BUILD_DIR/quillfen1-VERSION-windows-x64.zip  the portable folder
 #   BUILD_DIR/quillfen1-VERSION-policy-templates.zip
 #                                                the Group Policy templates
 #   scripts/windows-package.sh [SIGNING] [BUILD_DIR]    # default build-windows
-# Both hold the folder that CMake's install rules make, with the program and
-# its DLLs stripped of their symbols. Signing, with a school's certificate or
+# All three hold the folder that CMake's install rules make, with the program
+# and its DLLs stripped of their symbols. The package's own version is
+# 3.0.N, N from package/windows/package-build or --package-build N
+# (scripts/windows-msi.sh says why). Signing, with a school's certificate or
 # the project's (a PKCS#12 file with its key, and a file holding its
 # password):
 #   --certificate FILE.p12 --password-file FILE [--timestamp URL]
 # signs every program and library before they are packed, the uninstaller
-# inside the installer and the installer itself (Authenticode, SHA-256,
+# inside the installer, the installer and the package (Authenticode, SHA-256,
 # scripts/windows-sign.sh); with a time-stamp server's URL the signatures
 # outlast the certificate. Without a certificate nothing is signed.
 set -euo pipefail
@@ -21,8 +24,10 @@ build=build-windows
 certificate=
 password_file=
 timestamp=
+package_build=$(cat package/windows/package-build)
 while [ $# -gt 0 ]; do
     case $1 in
+        --package-build) package_build=${2:?--package-build takes a number}; shift 2 ;;
         --certificate) certificate=$(realpath "${2:?--certificate takes a PKCS#12 file}"); shift 2 ;;
         --password-file) password_file=$(realpath "${2:?--password-file takes a file}"); shift 2 ;;
         --timestamp) timestamp=${2:?--timestamp takes a URL}; shift 2 ;;
@@ -36,7 +41,7 @@ if [ -n "$certificate" ] && [ -z "$password_file" ]; then
 fi
 build=$(cd "$build" && pwd)
 
-scripts/install-deps.sh nsis binutils-mingw-w64-x86-64 cmake
+scripts/install-deps.sh nsis binutils-mingw-w64-x86-64 cmake wixl msitools
 [ -n "$certificate" ] && scripts/install-deps.sh osslsigncode
 sign=()
 if [ -n "$certificate" ]; then
@@ -77,6 +82,10 @@ makensis -V2 -DVERSION="$version" -DSTAGE="$stage" -DFILES="$files" \
     package/windows/quillfen1.nsi
 [ ${#sign[@]} -gt 0 ] && "${sign[@]}" "$setup"
 
+msi=$build/quillfen1-$version-x64.msi
+scripts/windows-msi.sh "$stage" "$build/package/windows/quillfen1.ico" "$version" "$package_build" "$msi" >/dev/null
+[ ${#sign[@]} -gt 0 ] && "${sign[@]}" "$msi"
+
 zip=$build/quillfen1-$version-windows-x64.zip
 rm -f "$zip"
 (cd "$staging" && cmake -E tar cf "$zip" --format=zip Quillfen1)
@@ -87,5 +96,6 @@ rm -rf "$staging/policy" "$templates"
 (cd "$staging/policy" && cmake -E tar cf "$templates" --format=zip -- *)
 
 echo "windows-package: $(du -h "$setup" | cut -f1) $setup"
+echo "windows-package: $(du -h "$msi" | cut -f1) $msi, package version $(cut -d. -f1,2 <<<"$version").$package_build"
 echo "windows-package: $(du -h "$zip" | cut -f1) $zip"
 echo "windows-package: $(du -h "$templates" | cut -f1) $templates"

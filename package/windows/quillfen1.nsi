@@ -112,6 +112,14 @@ FunctionEnd
 Function .onInit
     SetRegView 64
     SetShellVarContext all
+    ; Never beside the Windows Installer package's installation: it marks
+    ; the installation key with its product code.
+    ReadRegStr $0 HKLM "${APPKEY}" "MsiProductCode"
+    ${If} $0 != ""
+        MessageBox MB_ICONSTOP|MB_OK "${PRODUCT} is installed already by its Windows Installer package. Remove that first (Programs and Features, or msiexec /x $0 /qn), then run this setup program." /SD IDOK
+        SetErrorLevel 3
+        Quit
+    ${EndIf}
 FunctionEnd
 
 Function un.onInit

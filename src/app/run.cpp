@@ -77,9 +77,14 @@ std::vector<quillfen::SourceValues> SettingsSources(const quillfen::CommandLine&
     sources.push_back(given);
 #ifdef _WIN32
     quillfen::WindowsRegistry registry;
-    sources.push_back({quillfen::SettingSource::Policy,
-                       std::string("HKEY_LOCAL_MACHINE\\") + quillfen::kPolicyKey,
-                       quillfen::PolicyValues(registry)});
+    sources.push_back(
+        {quillfen::SettingSource::Policy,
+         std::string("HKEY_LOCAL_MACHINE\\") + quillfen::kPolicyKey,
+         quillfen::RegistryKeyValues(registry, quillfen::kPolicyKey, quillfen::kInPolicy)});
+    sources.push_back({quillfen::SettingSource::Installation,
+                       std::string("HKEY_LOCAL_MACHINE\\") + quillfen::kInstallationKey,
+                       quillfen::RegistryKeyValues(registry, quillfen::kInstallationKey,
+                                                   quillfen::kInInstallationKey)});
 #endif
     sources.push_back(
         {quillfen::SettingSource::File, settingsPath, quillfen::SettingsFileValues(settingsText)});
@@ -94,8 +99,9 @@ int RunProgram(int argc, char** argv, const std::function<void(Application&)>& s
     if (argc > 0 && argv[0] && *argv[0]) program_name = argv[0];
     const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     // The settings come first, the language among them, so that the command
-    // line answers in it too: the command line, the policy key (Windows), the
-    // installation settings file, then the desktop.
+    // line answers in it too: the command line, the policy key and the
+    // installation key (Windows), the installation settings file, then the
+    // desktop.
     const quillfen::CommandLine asked = quillfen::ParseCommandLine(arguments);
     const std::string settingsPath = quillfen::SettingsFilePath();
     const std::string settingsText = quillfen::ReadSettingsText(settingsPath);

@@ -15,6 +15,7 @@ unsigned PlaceOf(SettingSource source) {
         case SettingSource::CommandLine: return kOnCommandLine;
         case SettingSource::Address: return kInAddress;
         case SettingSource::Policy: return kInPolicy;
+        case SettingSource::Installation: return kInInstallationKey;
         case SettingSource::File: return kInFile;
         case SettingSource::Desktop:
         case SettingSource::BuiltIn: break;
@@ -205,14 +206,15 @@ std::string SettingsReport(const std::vector<SourceValues>& sources,
     return report;
 }
 
-std::vector<NamedValue> PolicyValues(Registry& registry) {
+std::vector<NamedValue> RegistryKeyValues(Registry& registry, const char* keyName,
+                                          SettingPlace place) {
     std::vector<NamedValue> values;
     Registry::Handle key = 0;
-    if (registry.OpenKey(Registry::kLocalMachine, kPolicyKey, Registry::kReadAccess, &key) !=
+    if (registry.OpenKey(Registry::kLocalMachine, keyName, Registry::kReadAccess, &key) !=
         Registry::kSuccess)
         return values;
     for (const SettingRow& row : SettingsTable()) {
-        if (!(row.places & kInPolicy)) continue;
+        if (!(row.places & place)) continue;
         std::array<unsigned char, 1024> data{};
         std::uint32_t type = 0;
         auto size = static_cast<std::uint32_t>(data.size());

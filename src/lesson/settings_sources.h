@@ -68,11 +68,15 @@ SettingsInForce ResolveSettings(const std::vector<SourceValues>& sources,
 std::string SettingsReport(const std::vector<SourceValues>& sources,
                            const SettingsInForce& settings);
 
-// The values of the settings table's policy rows found under the machine's
-// policy key, HKEY_LOCAL_MACHINE\Software\Policies\Quillfen1: a string as it
-// stands, a number (DWORD) in decimal. Nothing when there is no such key.
+// The values of the settings table's rows of that place found under a key of
+// HKEY_LOCAL_MACHINE: a string as it stands, a number (DWORD) in decimal.
+// Nothing when there is no such key. The machine's policy key belongs to
+// Group Policy; the installation key holds what a deployment gave the
+// Windows Installer package (LANGUAGE=de), beside the installer's own values.
 inline constexpr const char* kPolicyKey = "Software\\Policies\\Quillfen1";
-std::vector<NamedValue> PolicyValues(Registry& registry);
+inline constexpr const char* kInstallationKey = "Software\\Quillfen1";
+std::vector<NamedValue> RegistryKeyValues(Registry& registry, const char* keyName,
+                                          SettingPlace place);
 
 // The "key = value" lines of a settings file's content, in order, as the
 // installation settings are read (comments and lines without "=" passed

@@ -9,7 +9,8 @@
 namespace quillfen {
 namespace {
 
-constexpr unsigned kEverywhere = kOnCommandLine | kInAddress | kInPolicy | kInFile;
+constexpr unsigned kEverywhere =
+    kOnCommandLine | kInAddress | kInPolicy | kInInstallationKey | kInFile;
 
 // The maker's addresses and notices, and the system-information tool, are
 // the installation's own: they are set in the settings file only, and their
@@ -168,6 +169,7 @@ std::string_view SourceName(SettingSource source) {
         case SettingSource::CommandLine: return "the command line";
         case SettingSource::Address: return "the page's address";
         case SettingSource::Policy: return "the policy key";
+        case SettingSource::Installation: return "the installation key";
         case SettingSource::File: return "the installation settings file";
         case SettingSource::Desktop: return "the desktop's language";
         case SettingSource::BuiltIn: return "built in";

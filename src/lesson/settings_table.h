@@ -10,9 +10,10 @@ namespace quillfen {
 
 // Where a value of a setting comes from, highest precedence first: the
 // command line or the page's address, the machine's policy key (Windows), the
+// installation key that the Windows Installer package writes, the
 // installation settings file, then the desktop's or browser's language and
 // the values built in.
-enum class SettingSource { CommandLine, Address, Policy, File, Desktop, BuiltIn };
+enum class SettingSource { CommandLine, Address, Policy, Installation, File, Desktop, BuiltIn };
 
 // How a setting's value is written.
 enum class SettingKind {
@@ -29,14 +30,15 @@ enum SettingPlace : unsigned {
     kInAddress = 1u << 1,
     kInPolicy = 1u << 2,
     kInFile = 1u << 3,
+    kInInstallationKey = 1u << 4,
 };
 
 // One row of the program's settings. Every way of setting the program up
 // reads through this table: the command line, the page's address, the
-// installation settings file and the Windows policy key.
+// installation settings file and the Windows policy and installation keys.
 struct SettingRow {
     std::string_view name;  // the option (--name) and the address's parameter
-    std::string_view key;   // the installation settings file's key and the policy value's name
+    std::string_view key;   // the settings file's key, the registry keys' value name
     SettingKind kind;
     // The option when it is written otherwise than the address's name
     // (--read-aloud for readaloud).

@@ -259,17 +259,52 @@ TEST(ResolveSettings, TheReportSaysWhatEachSourceGaveWhatWonAndWhatWasIgnored) {
     EXPECT_FALSE(settings.AllWell());
 }
 
-TEST(PolicyValues, ReadsStringsAndNumbersOfThePolicyRowsOnly) {
+TEST(RegistryKeyValues, ReadsStringsAndNumbersOfTheKeysRowsOnly) {
     MemoryRegistry registry;
-    EXPECT_TRUE(PolicyValues(registry).empty());
+    EXPECT_TRUE(RegistryKeyValues(registry, kPolicyKey, kInPolicy).empty());
     registry.Set(kPolicyKey, "language", Registry::kString, std::string("de\0", 3));
     registry.Set(kPolicyKey, "lesson_type", Registry::kDword, std::string("\x02\0\0\0", 4));
     registry.Set(kPolicyKey, "lesson_range", Registry::kString, "20");
     registry.Set(kPolicyKey, "web_page", Registry::kString, "https://x.example/");
-    const std::vector<NamedValue> values = PolicyValues(registry);
-    std::vector<std::string> read;
-    for (const NamedValue& v : values) read.push_back(v.name + "=" + v.value);
-    EXPECT_EQ(read, (std::vector<std::string>{"language=de", "lesson_type=2", "lesson_range=20"}));
+    // The installation key also holds the installers' own values, passed over.
+    registry.Set(kInstallationKey, "InstallDir", Registry::kString, "C:\\Program Files\\Quillfen1");
+    registry.Set(kInstallationKey, "MsiProductCode", Registry::kString, "{0}");
+    registry.Set(kInstallationKey, "read_aloud", Registry::kString, "1");
+    const auto read = [&registry](const char* key, SettingPlace place) {
+        std::vector<std::string> found;
+        for (const NamedValue& v : RegistryKeyValues(registry, key, place))
+            found.push_back(v.name + "=" + v.value);
+        return found;
+    };
+    EXPECT_EQ(read(kPolicyKey, kInPolicy),
+              (std::vector<std::string>{"language=de", "lesson_type=2", "lesson_range=20"}));
+    EXPECT_EQ(read(kInstallationKey, kInInstallationKey),
+              (std::vector<std::string>{"read_aloud=1"}));
+}
+
+TEST(ResolveSettings, TheInstallationKeyStandsBetweenThePolicyKeyAndTheFile) {
+    using S = SettingSource;
+    const std::vector<SourceValues> sources = {
+        {S::CommandLine, "", {}},
+        {S::Policy, "", {{"read_aloud", "1"}}},
+        {S::Installation, "", {{"language", "de"}, {"read_aloud", "0"}, {"lesson_type", "3"}}},
+        {S::File, "", {{"language", "fr"}, {"lesson_type", "2"}, {"read_aloud_rate", "slow"}}}};
+    const SettingsInForce settings = ResolveSettings(sources, "en");
+    EXPECT_EQ(settings.language, "de");
+    EXPECT_EQ(settings.languageSource, S::Installation);
+    ASSERT_TRUE(settings.lesson);
+    EXPECT_EQ(settings.lesson->type, 3);
+    EXPECT_EQ(settings.lessonSource, S::Installation);
+    EXPECT_EQ(settings.Value("readaloud"), "1");
+    EXPECT_EQ(settings.Value("rate"), "slow");
+    const std::string report = SettingsReport(sources, settings);
+    EXPECT_NE(report.find("  language = de (the installation key)\n"), std::string::npos) << report;
+    EXPECT_NE(report.find("  read_aloud = 1 (the policy key)\n"), std::string::npos) << report;
+    // The installation settings a file may hold alone are refused there.
+    const SettingsInForce refused =
+        ResolveSettings({{S::Installation, "", {{"street", "1 Lane"}}}}, "en");
+    ASSERT_EQ(refused.ignored.size(), 1u);
+    EXPECT_EQ(refused.ignored[0].why, "cannot be set in the installation key");
 }
 
 // The program with a lesson in force, played through its models.

@@ -1,9 +1,12 @@
 // The Group Policy template against the settings table: every policy sets
 // exactly one value of the machine's policy key, which is a row the program
 // reads there; every row that the policy key may set has its policy; and
-// every value a policy can write is one that its row takes.
+// every value a policy can write is one that its row takes. Likewise the
+// Windows Installer package's settings: one public property for each row
+// the installation key may set, written under that row's key.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -113,6 +116,31 @@ TEST_F(PolicyTemplate, EveryValueAPolicyWritesIsTakenByItsRow) {
                 EXPECT_FALSE(AcceptedValue(*row, std::to_string(least - 1))) << policy.name;
             }
             EXPECT_FALSE(AcceptedValue(*row, std::to_string(greatest + 1))) << policy.name;
+        }
+    }
+}
+
+TEST(InstallerPackage, WritesEachInstallationKeyRowFromItsProperty) {
+    const std::string wxs = Read(QUILLFEN_INSTALLER_SOURCE);
+    const std::regex value(
+        R"re(<RegistryValue Root="HKLM" Key="([^"]*)" Name="([^"]*)"\s+Type="string"\s+Value="\[([A-Z_]+)\]")re");
+    std::set<std::string> written;
+    for (std::sregex_iterator at(wxs.begin(), wxs.end(), value), end; at != end; ++at) {
+        const std::string key = (*at)[1], name = (*at)[2], property = (*at)[3];
+        if (property == "ProductCode") continue;  // the package's own mark
+        EXPECT_EQ(key, kInstallationKey) << property;
+        const SettingRow* row = SettingWithKey(name);
+        EXPECT_TRUE(row && (row->places & kInInstallationKey))
+            << property << " writes " << name << ", which the program does not read there";
+        // The property is the key in capitals: LESSON_TYPE for lesson_type.
+        std::string capitals = name;
+        for (char& c : capitals) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        EXPECT_EQ(property, capitals);
+        written.insert(name);
+    }
+    for (const SettingRow& row : SettingsTable()) {
+        if (row.places & kInInstallationKey) {
+            EXPECT_TRUE(written.count(std::string(row.key))) << row.key << " has no property";
         }
     }
 }
