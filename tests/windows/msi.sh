@@ -61,6 +61,8 @@ for setting in language:LANGUAGE read_aloud:READ_ALOUD read_aloud_rate:READ_ALOU
     table "$msi" Component | grep -qP "^Setting_${setting##*:}\t.*\t${setting##*:}\t" ||
         fail "the component of ${setting##*:} is not conditioned on it"
 done
+# The entry's icon: Windows takes it from the package's Icon table.
+table "$msi" Icon | grep -q '^QuillfenIcon	' || fail "the package carries no icon for its entry"
 table "$msi" LaunchCondition | grep -q '^Installed OR NOT NSIS_UNINSTALLER	' ||
     fail "no launch condition against the setup program's installation"
 step "the tables: version $product_version, upgrade, shortcut, 8 settings into the installation key, the refusal"
@@ -86,7 +88,9 @@ msiexec() {  # ACTION PACKAGE LOG [PROPERTY=VALUE...]: msiexec's exit code
     shift 3
     timeout 300 wine msiexec "$action" "$(winpath "$package")" /qn /l*v "$(winpath "$work/$log.log")" "$@"
 }
-done_status() { [ "$1" -eq 0 ] || [ "$1" -eq 3010 ]; }
+# Done, or done with a restart wanted (3010). Wine hands Linux only the low
+# byte of a Windows exit code: 3010 arrives as 194, 1603 (a fatal error) as 67.
+done_status() { [ "$1" -eq 0 ] || [ "$1" -eq 3010 ] || [ "$1" -eq $((3010 % 256)) ]; }
 reg_value() {  # KEY VALUE: the data of a registry value, or nothing
     wine reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' |
         awk -v v="$2" '$1 == v { $1 = ""; $2 = ""; sub(/^ +/, ""); print }'
@@ -116,7 +120,6 @@ key=$(entry "$older_version")
 [ -n "$key" ] || fail "Programs and Features lists no Quillfen 1 $older_version"
 [ "$(reg_value "$key" Publisher)" = "Marlowick Associates" ] || fail "the entry names no publisher"
 [ "$(reg_value "$key" HelpLink)" = "https://www.marlowick.example.com/software" ] || fail "the entry has no help link"
-[ -n "$(reg_value "$key" DisplayIcon)" ] || fail "the entry has no icon"
 [ "$(reg_value 'HKLM\Software\Quillfen1' language)" = de ] || fail "LANGUAGE=de is not in the installation key"
 [ -z "$(reg_value 'HKLM\Software\Quillfen1' read_aloud)" ] || fail "a setting not given was written"
 check_settings
@@ -161,9 +164,13 @@ step "removed: no program file, no entry in Programs and Features, no setting; t
 timeout 180 wine "$setup" /S || fail "the setup program did not install"
 msiexec /i "$msi" refused
 status=$?
-done_status "$status" && fail "the package installed beside the setup program's installation"
-grep -a -q 'installed already by its setup program' "$work/refused.log" ||
-    fail "the package's log does not say why it refused"
+[ "$status" -eq 1603 ] || [ "$status" -eq $((1603 % 256)) ] ||
+    fail "the package beside the setup program's installation: msiexec ended with $status, not 1603"
+# The launch conditions ended it (Wine's log names the action's failure,
+# not the condition's message, which Windows shows).
+grep -a -q 'Action ended .*: LaunchConditions\. Return value [^1]' "$work/refused.log" ||
+    fail "the package's log does not show its launch conditions refusing"
+[ -z "$(entry "$product_version")" ] || fail "the refused package is listed in Programs and Features"
 [ -f "$folder/uninstall.exe" ] || fail "the setup program's installation was touched"
 timeout 120 wine 'C:\Program Files\Quillfen1\uninstall.exe' /S
-step "the package refused to install beside the setup program's installation (msiexec: $status)"
+step "the package refused to install beside the setup program's installation (msiexec: 1603, a fatal error)"
