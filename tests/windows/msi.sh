@@ -36,7 +36,8 @@ fail() {
     exit 1
 }
 step() { echo "msi: $*"; }
-table() { msiinfo export "$1" "$2" | tail -n +4 | tr -d '\r'; }
+# A table's rows (run in WORK-DIR, where msiinfo leaves a table's streams).
+table() { (cd "$work" && msiinfo export "$1" "$2") | tail -n +4 | tr -d '\r'; }
 
 # --- The package's tables -------------------------------------------------------
 [ -f "$msi" ] || fail "no package $msi"
