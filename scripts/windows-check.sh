@@ -101,6 +101,7 @@ echo "windows: the Qt tests on the windows platform under Wine took $(elapsed "$
 
 step=$(date +%s)
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
-SIGNED_BY=$build/signing/ca.pem timeout 600 tests/windows/installed_program.sh "$build/quillfen1-$version-setup.exe" \
+SIGNED_BY=$build/signing/ca.pem MSI=$build/quillfen1-$version-x64.msi \
+    timeout 720 tests/windows/installed_program.sh "$build/quillfen1-$version-setup.exe" \
     "$build/bin/start_probe.exe" "$build/wine-installed" ${WINDOWS_SHOTS:-}
 echo "windows: the installed program under Wine took $(elapsed "$step"); in all $(elapsed "$start")"

@@ -18,10 +18,12 @@
 #     faulty policy value is reported and ignored;
 #   - with SIGNED_BY=CA.pem, the installed files and the uninstaller are
 #     signed by a certificate of that authority;
+#   - with MSI=PACKAGE, the Windows Installer package installed silently with
+#     LANGUAGE=de: the program in German, a problem walked, then removed;
 #   - every policy of the administrative template reaches the program;
 #   - the uninstaller removes the program, its shortcut and its registry
 #     entries, and keeps an edited settings file.
-#   [SIGNED_BY=CA.pem] installed_program.sh SETUP.EXE PROBE.EXE WORK-DIR [SCREENSHOT-DIR]
+#   [SIGNED_BY=CA.pem] [MSI=PACKAGE.msi] installed_program.sh SETUP.EXE PROBE.EXE WORK-DIR [SCREENSHOT-DIR]
 # WORK-DIR keeps a pristine Wine prefix between runs, copied afresh each run.
 set -u
 setup=$(realpath "${1:?usage: installed_program.sh SETUP.EXE PROBE.EXE WORK-DIR [SHOTS]}")
@@ -309,29 +311,35 @@ problem_drawn() {
     seen=${readings# }
     return 1
 }
-click_form 434 308                              # Next Problem
-wait_until problem_drawn || fail "no problem x + A = B was drawn (read: $seen)"
-answer=$((b - a))
-# After a subtraction the left side is x alone and the right side shows "+"
-# before a positive number, "-" before a negative one, and "0" alone.
-if [ "$answer" -gt 0 ]; then shown="X=\\+$answer"; else shown="X=$answer"; fi
-click_form 228 211                              # the left field
-xdotool type -- "$a"
-xdotool key Tab
-xdotool type -- "$a"
-click_form 60 303                               # Subtract
-click_form 266 268                              # Do Operation
-wait_until equation_reads "$shown" ||
-    fail "subtracting $a from x + $a = $b did not give x = $answer (read: $seen)"
-click_form 434 268                              # Check Answer
-# The answer display, shown above the message box while it waits.
-wait_until message_box || fail "Check Answer showed no message box"
-sleep 0.5
-shot
-text=$(text_in 300 40 $((form_x + 130)) $((form_y + 64)) | sed 's/[—–]/-/g')
-[[ "${text//[[:space:]]/}" == *"Answer"*"X=$answer" ]] || fail "the answer display reads '$text', not X = $answer"
-answer_message "Correct Answer" type1-judged
-wait_until in_front "$type1" || fail "the Type 1 screen is not in front after the message"
+# One problem on the Type 1 screen in front, drawn, read, solved by
+# subtracting A and checked, in the program's language: the answer display's
+# word (a part of it that Tesseract reads surely) and the judgement.
+walk_type1() {  # ANSWER-WORD JUDGEMENT SHOT-NAME
+    click_form 434 308                          # Next Problem
+    wait_until problem_drawn || fail "no problem x + A = B was drawn (read: $seen)"
+    answer=$((b - a))
+    # After a subtraction the left side is x alone and the right side shows "+"
+    # before a positive number, "-" before a negative one, and "0" alone.
+    if [ "$answer" -gt 0 ]; then shown="X=\\+$answer"; else shown="X=$answer"; fi
+    click_form 228 211                          # the left field
+    xdotool type -- "$a"
+    xdotool key Tab
+    xdotool type -- "$a"
+    click_form 60 303                           # Subtract
+    click_form 266 268                          # Do Operation
+    wait_until equation_reads "$shown" ||
+        fail "subtracting $a from x + $a = $b did not give x = $answer (read: $seen)"
+    click_form 434 268                          # Check Answer
+    # The answer display, shown above the message box while it waits.
+    wait_until message_box || fail "Check Answer showed no message box"
+    sleep 0.5
+    shot
+    text=$(text_in 300 40 $((form_x + 130)) $((form_y + 64)) | sed 's/[—–]/-/g')
+    [[ "${text//[[:space:]]/}" == *"$1"*"X=$answer" ]] || fail "the answer display reads '$text', not X = $answer"
+    answer_message "$2" "$3"
+    wait_until in_front "$type1" || fail "the Type 1 screen is not in front after the message"
+}
+walk_type1 Answer "Correct Answer" type1-judged
 keep_shot type1
 step "Type 1: x + $a = $b drawn and read, $a subtracted, judged correct, the answer shown: $text"
 
@@ -555,3 +563,33 @@ wine reg query "$uninstall_key" >/dev/null 2>&1 && fail "the uninstall entry is 
 wine reg query 'HKLM\Software\Quillfen1' >/dev/null 2>&1 && fail "the program's key is still in the registry"
 cmp -s "$settings" "$work/edited.conf" || fail "the uninstaller did not keep the edited settings file"
 step "uninstalled: folder, shortcut and registry entries gone, the edited settings file kept"
+
+# --- The Windows Installer package ------------------------------------------------
+# With MSI naming the package: installed silently with LANGUAGE=de, the
+# installed program speaks German from the installation key and a problem is
+# walked as above; then removed silently. (tests/windows/msi.sh proves the
+# package's upgrade, refusals and removal in full.)
+if [ -n "${MSI:-}" ]; then
+    timeout 300 wine msiexec /i "$(winpath "$MSI")" /qn LANGUAGE=de
+    status=$?
+    # Wine hands Linux the low byte of the status: 3010 arrives as 194.
+    [ "$status" -eq 0 ] || [ "$status" -eq 194 ] || fail "the package did not install: msiexec ended with $status"
+    [ -f "$folder/quillfen1.exe" ] || fail "the package installed no program"
+    start_program
+    wait_until in_front "$welcome" || fail "the package's program showed no welcome screen"
+    read_screen "$welcome"
+    bar=$form_y bar_x=$form_x
+    menu=$(text_in "$form_w" 18 "$form_x" $((form_y - 18)))
+    [[ "$menu" == *Hilfe* && "$menu" == *Beenden* ]] || fail "with LANGUAGE=de the menu bar reads '$menu'"
+    click_menu 2
+    wait_until in_front "$type1" || fail "the package's program did not open Type 1"
+    read_screen "$type1"
+    walk_type1 sung "Richtige Antwort" msi-type1-judged
+    leave_practice_and_exit "from the package's program"
+    step "the package installed with LANGUAGE=de: the menu bar reads '$menu'; x + $a = $b solved and judged \"Richtige Antwort\""
+    timeout 300 wine msiexec /x "$(winpath "$MSI")" /qn
+    status=$?
+    [ "$status" -eq 0 ] || [ "$status" -eq 194 ] || fail "the package was not removed: msiexec ended with $status"
+    [ ! -f "$folder/quillfen1.exe" ] || fail "the package's removal left the program"
+    step "the package removed silently"
+fi
