@@ -43,15 +43,16 @@ build=$(cd "$build" && pwd)
 
 scripts/install-deps.sh nsis binutils-mingw-w64-x86-64 cmake wixl msitools
 [ -n "$certificate" ] && scripts/install-deps.sh osslsigncode
-sign=()
+signer=
 if [ -n "$certificate" ]; then
     export QUILLFEN_SIGN_PKCS12=$certificate QUILLFEN_SIGN_PASSWORD_FILE=$password_file
     export QUILLFEN_SIGN_TIMESTAMP=$timestamp
-    sign=("$PWD/scripts/windows-sign.sh")
+    signer=$PWD/scripts/windows-sign.sh
     echo "windows-package: signing with $certificate${timestamp:+, time-stamped by $timestamp}"
 else
     echo "windows-package: no certificate given: nothing is signed"
 fi
+sign() { [ -z "$signer" ] || "$signer" "$@"; }  # FILE...: signed in place, when signing
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 [ -n "$version" ] || { echo "windows-package: $build is not a configured build" >&2; exit 1; }
@@ -61,9 +62,7 @@ rm -rf "$staging"
 cmake --install "$build" --prefix "$stage" >/dev/null
 find "$stage" -type f \( -name '*.exe' -o -name '*.dll' \) \
     -exec x86_64-w64-mingw32-strip --strip-unneeded {} +
-if [ ${#sign[@]} -gt 0 ]; then
-    find "$stage" -type f \( -name '*.exe' -o -name '*.dll' \) -exec "${sign[@]}" {} +
-fi
+[ -z "$signer" ] || find "$stage" -type f \( -name '*.exe' -o -name '*.dll' \) -exec "$signer" {} +
 
 # The uninstaller deletes the installed files by name, listed from the folder.
 files=$staging/files.nsh
@@ -76,15 +75,15 @@ files=$staging/files.nsh
 
 setup=$build/quillfen1-$version-setup.exe
 signing=()
-[ ${#sign[@]} -gt 0 ] && signing=(-DSIGN="\"${sign[0]}\"")
+[ -z "$signer" ] || signing=(-DSIGN="\"$signer\"")
 makensis -V2 -DVERSION="$version" -DSTAGE="$stage" -DFILES="$files" \
     -DICON="$build/package/windows/quillfen1.ico" -DOUTFILE="$setup" "${signing[@]}" \
     package/windows/quillfen1.nsi
-[ ${#sign[@]} -gt 0 ] && "${sign[@]}" "$setup"
+sign "$setup"
 
 msi=$build/quillfen1-$version-x64.msi
 scripts/windows-msi.sh "$stage" "$build/package/windows/quillfen1.ico" "$version" "$package_build" "$msi" >/dev/null
-[ ${#sign[@]} -gt 0 ] && "${sign[@]}" "$msi"
+sign "$msi"
 
 zip=$build/quillfen1-$version-windows-x64.zip
 rm -f "$zip"

@@ -4,7 +4,6 @@ texts the sources mark (xgettext finds nothing new or gone), every language
 has every text of the template translated with no fuzzy entry (msgfmt --check
 --statistics, whose lines are shown), and each translation has the same
 placeholders {1}, {2}, ... as its English text, and the same line ends."""
-import collections
 import os
 import re
 import subprocess
@@ -14,31 +13,8 @@ import tempfile
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 PO = os.path.join(ROOT, "po")
 LANGUAGES = ["de", "es", "fr", "it", "nl", "pl", "pt", "uk"]
-
-
-def unquote(text):
-    escapes = {"n": "\n", "t": "\t", '"': '"', "\\": "\\"}
-    return re.sub(r'\\(.)', lambda m: escapes.get(m.group(1), m.group(0)), text)
-
-
-def entries(path):
-    """msgid -> (msgstr, fuzzy) of a PO file, without its header."""
-    found = {}
-    with open(path, encoding="utf-8") as f:
-        blocks = f.read().split("\n\n")
-    for block in blocks:
-        fields = collections.defaultdict(str)
-        key = None
-        for line in block.splitlines():
-            m = re.match(r'^(msgid|msgstr) (".*")$', line)
-            if m:
-                key = m.group(1)
-                line = m.group(2)
-            if key and line.startswith('"'):
-                fields[key] += unquote(line[1:-1])
-        if key and fields["msgid"]:
-            found[fields["msgid"]] = (fields["msgstr"], "#, fuzzy" in block or ", fuzzy" in block)
-    return found
+sys.path.insert(0, os.path.join(ROOT, "tools"))
+from catalogues import entries  # noqa: E402
 
 
 def main():

@@ -63,22 +63,13 @@ wait_until() {
     done
 }
 
-# A fresh prefix: a copy of one made once by wineboot and never run in.
-if [ ! -f "$work/prefix-template/system.reg" ]; then
-    rm -rf "$work/prefix-template"
-    (unset DISPLAY; WINEPREFIX=$work/prefix-template timeout 300 wineboot -i &&
-        WINEPREFIX=$work/prefix-template timeout 120 wineserver -w) >/dev/null 2>&1 ||
-        fail "wineboot could not make a prefix"
-fi
-rm -rf "$work/prefix"
-cp -a "$work/prefix-template" "$work/prefix"
-export WINEPREFIX=$work/prefix
+. "$(dirname "$0")/wine_prefix.sh"
+fresh_prefix "$work" || fail "wineboot could not make a prefix"
 drive_c=$WINEPREFIX/drive_c
 folder="$drive_c/Program Files/Quillfen1"
 settings="$drive_c/ProgramData/Quillfen1/quillfen1.conf"
 shortcut="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Quillfen 1.lnk"
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Quillfen1'
-winpath() { echo "Z:${1//\//\\}"; }
 
 . "$(dirname "$0")/../lib/virtual_display.sh"
 start_virtual_display 1024x768 "$work/display" || fail "the virtual display did not start"
@@ -92,9 +83,6 @@ for file in quillfen1.exe qt.conf Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll \
 done
 [ -f "$shortcut" ] || fail "the installation made no Start-menu shortcut"
 cmp -s "$settings" "$folder/quillfen1-example.conf" || fail "no example settings file in ProgramData"
-reg_value() {  # KEY VALUE: the data of a registry value, or nothing
-    wine reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' | awk -v v="$2" '$1 == v { $1 = ""; $2 = ""; sub(/^ +/, ""); print }'
-}
 [ "$(reg_value "$uninstall_key" DisplayVersion)" = 3.0.0 ] ||
     fail "Add/Remove Programs does not list version 3.0.0"
 [ "$(reg_value "$uninstall_key" DisplayName)" = "Quillfen 1" ] || fail "Add/Remove Programs lacks the name"
@@ -572,8 +560,7 @@ step "uninstalled: folder, shortcut and registry entries gone, the edited settin
 if [ -n "${MSI:-}" ]; then
     timeout 300 wine msiexec /i "$(winpath "$MSI")" /qn LANGUAGE=de
     status=$?
-    # Wine hands Linux the low byte of the status: 3010 arrives as 194.
-    [ "$status" -eq 0 ] || [ "$status" -eq 194 ] || fail "the package did not install: msiexec ended with $status"
+    msiexec_done "$status" || fail "the package did not install: msiexec ended with $status"
     [ -f "$folder/quillfen1.exe" ] || fail "the package installed no program"
     start_program
     wait_until in_front "$welcome" || fail "the package's program showed no welcome screen"
@@ -589,7 +576,7 @@ if [ -n "${MSI:-}" ]; then
     step "the package installed with LANGUAGE=de: the menu bar reads '$menu'; x + $a = $b solved and judged \"Richtige Antwort\""
     timeout 300 wine msiexec /x "$(winpath "$MSI")" /qn
     status=$?
-    [ "$status" -eq 0 ] || [ "$status" -eq 194 ] || fail "the package was not removed: msiexec ended with $status"
+    msiexec_done "$status" || fail "the package was not removed: msiexec ended with $status"
     [ ! -f "$folder/quillfen1.exe" ] || fail "the package's removal left the program"
     step "the package removed silently"
 fi

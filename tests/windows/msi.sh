@@ -73,28 +73,13 @@ step "the tables: version $product_version, upgrade, shortcut, 8 settings into t
 older=$work/quillfen1-older.msi
 "$here/scripts/windows-msi.sh" "$build/staging/Quillfen1" "$build/package/windows/quillfen1.ico" \
     "$version" $((package_build - 1)) "$older" >/dev/null || fail "the older package could not be built"
-if [ ! -f "$work/prefix-template/system.reg" ]; then
-    rm -rf "$work/prefix-template"
-    (WINEPREFIX=$work/prefix-template timeout 300 wineboot -i &&
-        WINEPREFIX=$work/prefix-template timeout 120 wineserver -w) >/dev/null 2>&1 ||
-        fail "wineboot could not make a prefix"
-fi
-rm -rf "$work/prefix"
-cp -a "$work/prefix-template" "$work/prefix"
-export WINEPREFIX=$work/prefix
+. "$(dirname "$0")/wine_prefix.sh"
+fresh_prefix "$work" || fail "wineboot could not make a prefix"
 folder="$WINEPREFIX/drive_c/Program Files/Quillfen1"
-winpath() { echo "Z:${1//\//\\}"; }
 msiexec() {  # ACTION PACKAGE LOG [PROPERTY=VALUE...]: msiexec's exit code
     local action=$1 package=$2 log=$3
     shift 3
     timeout 300 wine msiexec "$action" "$(winpath "$package")" /qn /l*v "$(winpath "$work/$log.log")" "$@"
-}
-# Done, or done with a restart wanted (3010). Wine hands Linux only the low
-# byte of a Windows exit code: 3010 arrives as 194, 1603 (a fatal error) as 67.
-done_status() { [ "$1" -eq 0 ] || [ "$1" -eq 3010 ] || [ "$1" -eq $((3010 % 256)) ]; }
-reg_value() {  # KEY VALUE: the data of a registry value, or nothing
-    wine reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' |
-        awk -v v="$2" '$1 == v { $1 = ""; $2 = ""; sub(/^ +/, ""); print }'
 }
 # The package's entry in Programs and Features: the key named by its product code.
 entry() {  # PRODUCT-VERSION: the entry's key, or nothing
@@ -112,7 +97,7 @@ check_settings() {  # the installed program's --check-settings, into settings.tx
 
 msiexec /i "$older" older LANGUAGE=de LESSON_TYPE=2 LESSON_RANGE=20
 status=$?
-done_status "$status" || fail "the older package did not install: msiexec ended with $status"
+msiexec_done "$status" || fail "the older package did not install: msiexec ended with $status"
 for file in quillfen1.exe quillfen1-speech.dll Qt6Core.dll platforms/qwindows.dll styles/qwindowsvistastyle.dll; do
     [ -f "$folder/$file" ] || fail "the installation lacks $file"
 done
@@ -133,7 +118,7 @@ step "the older package ($older_version) installed with LANGUAGE=de and a lesson
 # --- The upgrade --------------------------------------------------------------
 msiexec /i "$msi" upgrade
 status=$?
-done_status "$status" || fail "the upgrade did not install: msiexec ended with $status"
+msiexec_done "$status" || fail "the upgrade did not install: msiexec ended with $status"
 [ -n "$(entry "$product_version")" ] || fail "Programs and Features lists no Quillfen 1 $product_version after the upgrade"
 [ -z "$(entry "$older_version")" ] || fail "the older package is still listed after the upgrade"
 [ "$(reg_value 'HKLM\Software\Quillfen1' language)" = de ] || fail "the upgrade lost LANGUAGE=de"
@@ -154,7 +139,7 @@ mkdir -p "$(dirname "$settings")"
 printf 'language = fr\r\n' >"$settings"
 msiexec /x "$msi" remove
 status=$?
-done_status "$status" || fail "the removal failed: msiexec ended with $status"
+msiexec_done "$status" || fail "the removal failed: msiexec ended with $status"
 [ -z "$(find "$folder" -type f 2>/dev/null)" ] || fail "files are left: $(find "$folder" -type f | head -3)"
 [ -z "$(entry "$product_version")" ] || fail "Programs and Features still lists the package"
 wine reg query 'HKLM\Software\Quillfen1' /v language >/dev/null 2>&1 && fail "the setting LANGUAGE is left"

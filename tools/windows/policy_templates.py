@@ -26,6 +26,8 @@ import tempfile
 import xml.etree.ElementTree as ET
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.path.insert(0, os.path.join(ROOT, "tools"))
+from catalogues import entries  # noqa: E402
 POLICY = os.path.join(ROOT, "package", "windows", "policy")
 NS = "http://schemas.microsoft.com/GroupPolicy/2006/07/PolicyDefinitions"
 Q = "{%s}" % NS
@@ -34,24 +36,6 @@ LOCALES = {"de": "de-DE", "es": "es-ES", "fr": "fr-FR", "it": "it-IT", "nl": "nl
            "pl": "pl-PL", "pt": "pt-BR", "uk": "uk-UA"}
 # The texts an .adml holds: strings, and the labels of the settings' boxes.
 TEXT_TAGS = ("string", "dropdownList", "decimalTextBox")
-
-
-def catalogue(path):
-    """msgid -> msgstr of a catalogue ("" where it is fuzzy or untranslated)."""
-    escapes = {"n": "\n", "t": "\t", '"': '"', "\\": "\\"}
-    found = {}
-    with open(path, encoding="utf-8") as f:
-        for block in f.read().split("\n\n"):
-            fields, key = {"msgid": "", "msgstr": ""}, None
-            for line in block.splitlines():
-                m = re.match(r'^(msgid|msgstr)? ?"(.*)"$', line)
-                key = (m.group(1) or key) if m else None
-                if key:
-                    fields[key] += re.sub(r"\\(.)", lambda e: escapes.get(e.group(1), e.group(0)),
-                                          m.group(2))
-            if fields["msgid"]:
-                found[fields["msgid"]] = "" if "fuzzy" in block else fields["msgstr"]
-    return found
 
 
 def texts(tree):
@@ -64,15 +48,16 @@ def make(out):
     shutil.copy(os.path.join(POLICY, "quillfen1.admx"), out)
     english = os.path.join(POLICY, "en-US", "quillfen1.adml")
     shutil.copy(english, os.path.join(out, "en-US"))
-    marked = catalogue(os.path.join(ROOT, "po", "quillfen1.pot"))
+    marked = entries(os.path.join(ROOT, "po", "quillfen1.pot"))
     for language, locale in sorted(LOCALES.items()):
-        translations = catalogue(os.path.join(ROOT, "po", language + ".po"))
+        translations = entries(os.path.join(ROOT, "po", language + ".po"))
         tree = ET.parse(english)
         missing = []
         for element in texts(tree):
             if element.text in marked:
-                if translations.get(element.text):
-                    element.text = translations[element.text]
+                translation, fuzzy = translations.get(element.text, ("", False))
+                if translation and not fuzzy:
+                    element.text = translation
                 else:
                     missing.append(element.text)
         if missing:
