@@ -513,7 +513,10 @@ EMSCRIPTEN_KEEPALIVE int qf_lesson_start() {
 // What a learning platform is told now, or null without a lesson: the
 // report, and the data model's elements and values for SCORM 1.2 (version
 // 12) or 2004, the student having spent sessionSeconds since the launch.
-EMSCRIPTEN_KEEPALIVE const char* qf_lesson_report(int version, double sessionSeconds) {
+// A platform that launched the page in a mode that records nothing (mode as
+// it gave it) is given no values at all.
+EMSCRIPTEN_KEEPALIVE const char* qf_lesson_report(int version, double sessionSeconds,
+                                                  const char* mode) {
     Json json;
     LessonRun* lesson = TheProgram().LessonInForce();
     if (!lesson) return Answer(std::move(json.Raw("null")));
@@ -525,9 +528,12 @@ EMSCRIPTEN_KEEPALIVE const char* qf_lesson_report(int version, double sessionSec
     json.Key("right").Number(report.right);
     json.Key("total").Number(report.total);
     json.Key("testsEnded").Number(lesson->TestsEnded());
+    const bool records = PlatformRecords(mode);
+    json.Key("records").Bool(records);
     json.Key("values").Open('[');
     const ScormVersion edition = version == 12 ? ScormVersion::Scorm12 : ScormVersion::Scorm2004;
-    for (const auto& [element, value] : PlatformValues(report, edition, sessionSeconds)) {
+    for (const auto& [element, value] :
+         records ? PlatformValues(report, edition, sessionSeconds) : PlatformValueList{}) {
         json.Open('[').String(element).Raw(",").String(value).Close(']');
     }
     json.Close(']');

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <ctime>
 #include <utility>
@@ -69,7 +70,10 @@ PlatformReport LessonRun::Report(const DrillState& score) const {
         return static_cast<double>(right) / static_cast<double>(lesson_.testProblems);
     };
     if (!first_) {
-        report.raw = score.PercentRight;
+        // Under way, the share of the whole test: three right of ten is 30,
+        // whatever the student has checked so far.
+        report.raw = static_cast<int>(std::int64_t{score.RightCount} * 100 /
+                                      std::max(lesson_.testProblems, 1));
         report.right = score.RightCount;
         report.total = score.TotalCount;
         report.scaled = scaled(score.RightCount);
@@ -88,6 +92,10 @@ PlatformReport LessonRun::Report(const DrillState& score) const {
         report.lessonStatus = "completed";
     }
     return report;
+}
+
+bool PlatformRecords(std::string_view mode) {
+    return mode != "review" && mode != "browse";
 }
 
 std::string ScormTimespan(double seconds, ScormVersion version) {
@@ -112,10 +120,9 @@ std::string ScormTimespan(double seconds, ScormVersion version) {
     return std::string(text.data(), static_cast<size_t>(std::max(length, 0)));
 }
 
-std::vector<std::pair<std::string, std::string>> PlatformValues(const PlatformReport& report,
-                                                                ScormVersion version,
-                                                                double sessionSeconds) {
-    std::vector<std::pair<std::string, std::string>> values;
+PlatformValueList PlatformValues(const PlatformReport& report, ScormVersion version,
+                                 double sessionSeconds) {
+    PlatformValueList values;
     const std::string time = ScormTimespan(sessionSeconds, version);
     if (version == ScormVersion::Scorm12) {
         if (report.test) {
@@ -139,6 +146,9 @@ std::vector<std::pair<std::string, std::string>> PlatformValues(const PlatformRe
     }
     values.emplace_back("cmi.completion_status", report.completionStatus);
     values.emplace_back("cmi.success_status", report.successStatus);
+    // A test left before its end suspends the attempt, which the platform
+    // resumes or replaces as the teacher set it; an ended test ends it.
+    if (report.test) values.emplace_back("cmi.exit", report.ended ? "normal" : "suspend");
     values.emplace_back("cmi.session_time", time);
     return values;
 }

@@ -33,13 +33,14 @@ struct LessonResult {
 };
 
 // What a learning platform is told of a lesson's test, in the terms of
-// SCORM 1.2 and 2004: the score of the test under way while the launch's
-// first test runs, then that first test's result for good; the tests after
-// it are practice.
+// SCORM 1.2 and 2004: the share of the whole test earned so far while the
+// launch's first test runs, then that first test's result for good; the
+// tests after it are practice. A test left early never stands above what
+// was earned of the whole test.
 struct PlatformReport {
     bool test = false;   // the lesson has a test: there is a score to report
     bool ended = false;  // the launch's first test has ended: the report is final
-    int raw = 0;         // the percentage the score panel shows, 0 to 100
+    int raw = 0;         // whole percent of the test earned; at the end, the score panel's
     double scaled = 0;   // right answers over the test's number of problems
     int right = 0;
     int total = 0;
@@ -53,12 +54,19 @@ struct PlatformReport {
 enum class ScormVersion { Scorm12, Scorm2004 };
 
 // What a platform is given for one report, element by element in the order
-// they are set: the score, the status and the time the student has spent
-// since the launch. Without a test there is no score, only the status
-// "incomplete" and the time.
-std::vector<std::pair<std::string, std::string>> PlatformValues(const PlatformReport& report,
-                                                                ScormVersion version,
-                                                                double sessionSeconds);
+// they are set: the score, the status, in 2004 how the attempt is left, and
+// the time the student has spent since the launch. Without a test there is
+// no score, only the status "incomplete" and the time.
+using PlatformValueList = std::vector<std::pair<std::string, std::string>>;
+PlatformValueList PlatformValues(const PlatformReport& report, ScormVersion version,
+                                 double sessionSeconds);
+
+// Whether a platform that launched the page in this mode (1.2's
+// cmi.core.lesson_mode, 2004's cmi.mode) keeps what it is told. "review"
+// and "browse" show an attempt again without recording it: a finished
+// attempt opened again must keep its result, so such a platform is told
+// nothing at all. "normal", no mode and any other word record.
+bool PlatformRecords(std::string_view mode);
 
 // A span of time as each edition writes it: 1.2 "0001:02:03.45",
 // 2004 "PT1H2M3.45S".

@@ -478,10 +478,25 @@ TEST(LessonInForce, ThePlatformHearsTheFirstTestThenItsResultForGood) {
     const std::vector<Case> cases = {
         // no test: nothing to report
         {Make(1), {true}, {}},
-        // under way: the score as the panel shows it, incomplete
+        // under way: the share of the whole test earned so far, incomplete,
+        // never the panel's percentage of the problems checked
         {Make(1, 10, 4),
          {true, false},
-         {true, false, 50, 0.25, 1, 2, "incomplete", "incomplete", "unknown"}},
+         {true, false, 25, 0.25, 1, 2, "incomplete", "incomplete", "unknown"}},
+        {Make(1, 10, 10),
+         {true},
+         {true, false, 10, 0.1, 1, 1, "incomplete", "incomplete", "unknown"}},
+        {Make(1, 10, 10),
+         {true, true, false},
+         {true, false, 20, 0.2, 2, 3, "incomplete", "incomplete", "unknown"}},
+        {Make(1, 10, 10, 50),
+         {true, true, true},
+         {true, false, 30, 0.3, 3, 3, "incomplete", "incomplete", "unknown"}},
+        // a share that is no whole percent is rounded down, never up
+        {Make(1, 10, 3),
+         {true, true},
+         {true, false, 66, 2.0 / 3.0, 2, 2, "incomplete", "incomplete", "unknown"}},
+        {Make(1, 10, 1), {}, {true, false, 0, 0, 0, 0, "incomplete", "incomplete", "unknown"}},
         // ended without a pass mark: completed, success unknown
         {Make(1, 10, 2),
          {true, false},
@@ -544,6 +559,7 @@ TEST(PlatformValues, EachEditionIsGivenItsOwnElementsAndTimeFormat) {
           {"cmi.score.scaled", "0.5"},
           {"cmi.completion_status", "completed"},
           {"cmi.success_status", "failed"},
+          {"cmi.exit", "normal"},
           {"cmi.session_time", "PT1H2M3.46S"}}},
         // the scaled score keeps the seven digits a platform stores
         {underWay,
@@ -555,6 +571,7 @@ TEST(PlatformValues, EachEditionIsGivenItsOwnElementsAndTimeFormat) {
           {"cmi.score.scaled", "0.6666667"},
           {"cmi.completion_status", "incomplete"},
           {"cmi.success_status", "unknown"},
+          {"cmi.exit", "suspend"},
           {"cmi.session_time", "PT0H0M0.00S"}}},
         // a lesson without a test has no score to give
         {{},
@@ -571,6 +588,14 @@ TEST(PlatformValues, EachEditionIsGivenItsOwnElementsAndTimeFormat) {
     for (const Case& c : cases) {
         EXPECT_EQ(PlatformValues(c.report, c.version, c.seconds), c.values) << c.seconds;
     }
+}
+
+TEST(PlatformValues, OnlyANormalLaunchRecords) {
+    const struct {
+        const char* mode;
+        bool records;
+    } cases[] = {{"normal", true}, {"", true}, {"review", false}, {"browse", false}};
+    for (const auto& c : cases) EXPECT_EQ(PlatformRecords(c.mode), c.records) << c.mode;
 }
 
 TEST(PlatformValues, TimespansStayWithinWhatEachEditionTakes) {

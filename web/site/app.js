@@ -77,7 +77,9 @@ async function load() {
     // Marks for the figures: where the start-up's time goes.
     performance.mark('quillfen1 script');
     try {
-        await startModule((path) => files[path] || path);
+        // The one-file edition carries the module in its script.
+        const wasmFile = files['quillfen1.wasm'];
+        await startModule((path) => files[path] || path, /\.wasm$/.test(wasmFile || '') ? wasmFile : null);
         performance.mark('quillfen1 module');
     } catch (error) {
         return fail(blockedByPolicy(error) ? 'policy' : 'files', error);

@@ -7,9 +7,31 @@ let module = null;
 // and whether an action is under way (the models take one at a time).
 export const session = { state: null, busy: false };
 
-// The module compiled and started, its files named as the build names them.
-export async function startModule(locateFile) {
-    module = await createQuillfen({ locateFile });
+// The WebAssembly module fetched and compiled: as it arrives when the
+// server sends it as application/wasm, else from its bytes once they are
+// all there (a learning platform's server often sends it as bytes of no
+// type), which is as quick and warns of nothing.
+async function compiled(file, imports) {
+    const response = await fetch(file, { credentials: 'same-origin' });
+    if (!response.ok) throw new Error(`${file}: ${response.status}`);
+    const type = (response.headers.get('content-type') || '').split(';')[0].trim();
+    if (type === 'application/wasm') return WebAssembly.instantiateStreaming(response, imports);
+    return WebAssembly.instantiate(await response.arrayBuffer(), imports);
+}
+
+// The module compiled and started, its files named as the build names them;
+// wasmFile, the module's own file, or null where the script carries it.
+export async function startModule(locateFile, wasmFile) {
+    const options = { locateFile };
+    let failed = null;
+    const failure = new Promise((resolve, reject) => { failed = reject; });
+    if (wasmFile) {
+        options.instantiateWasm = (imports, receive) => {
+            compiled(wasmFile, imports).then((result) => receive(result.instance, result.module), failed);
+            return {};
+        };
+    }
+    module = await Promise.race([createQuillfen(options), failure]);
 }
 export const moduleStarted = () => module !== null;
 
@@ -51,8 +73,10 @@ export const lessonBridge = {
     clear: () => call('qf_lesson_clear', null, [], []),
     read: () => json('qf_lesson_read'),
     start: () => call('qf_lesson_start', 'number', [], []) !== 0,
-    // version 12 or 2004; seconds spent since the platform's launch.
-    report: (version, seconds) => json('qf_lesson_report', ['number', 'number'], [version, seconds]),
+    // version 12 or 2004; seconds spent since the platform's launch; the
+    // launch's mode as the platform gave it.
+    report: (version, seconds, mode = '') =>
+        json('qf_lesson_report', ['number', 'number', 'string'], [version, seconds, mode]),
 };
 
 // Reading aloud: the key, the browser having no voice, how the address

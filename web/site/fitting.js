@@ -15,7 +15,19 @@ const area = document.getElementById('area');
 // to its width. A tablet keeps the desktop layouts, which fit it whole in
 // either orientation; a window too big for it is scaled down to fit. The
 // choice does not change when an on-screen keyboard takes the height.
+// In another site's frame (a learning platform's player, whose size the
+// student cannot change) a screen a little wider than the frame is scaled
+// down to its width, so that nothing hides behind a scroll bar the student
+// may never see; past that it scrolls, its type never below a legible size.
 export const coarse = matchMedia('(pointer: coarse)');
+const framed = (() => {
+    try {
+        return window.self !== window.top;
+    } catch (error) {
+        return true;
+    }
+})();
+const smallestFramedScale = 0.8;
 // The practice screens' desktop design is 752 pixels wide and about 410
 // high under the menu bar; a phone's short side is below 500 pixels, a
 // tablet's above 600.
@@ -33,9 +45,10 @@ export function chooseCompact() {
 
 export function fit(view) {
     const { element, client } = view;
-    // With a fine pointer a maximised screen is never scaled, and nothing
-    // is measured (which would lay the page out before its first paint).
-    if (!coarse.matches && view.maximised) {
+    // With a fine pointer a maximised screen is never scaled outside a
+    // frame, and nothing is measured (which would lay the page out before
+    // its first paint).
+    if (!coarse.matches && view.maximised && !framed) {
         if (view.scale !== 1) Object.assign(client.style, { flex: '', width: '', height: '', transform: '' });
         view.scale = 1;
         return;
@@ -44,7 +57,8 @@ export function fit(view) {
     const height = area.clientHeight;
     if (!width || !height) return;
     if (view.maximised) {
-        view.scale = coarse.matches ? Math.min(1, width / (view.designWidth || width)) : 1;
+        const toWidth = Math.min(1, width / (view.designWidth || width));
+        view.scale = coarse.matches ? toWidth : Math.max(smallestFramedScale, toWidth);
         const scaled = view.scale < 1;
         client.style.flex = scaled ? 'none' : '';
         client.style.width = scaled ? `${view.designWidth}px` : '';

@@ -2,9 +2,11 @@
 // (1.2 or 2004): its API found where the standards put it, the attempt
 // started once the lesson is in force, told the score of the lesson's test
 // after every action that changed it and committed, and ended once the
-// launch's first test has ended or when the student leaves. What is
-// reported comes from the models; the page passes it on. Nothing else is
-// kept in the platform. Without a platform the page runs as it always does.
+// launch's first test has ended or when the student leaves. A finished
+// attempt opened again for review is told nothing. What is reported, and
+// whether anything is, comes from the models; the page passes it on.
+// Nothing else is kept in the platform. Without a platform the page runs as
+// it always does.
 import { lessonBridge } from './bridge.js';
 import { tr } from './catalogue.js';
 
@@ -13,9 +15,11 @@ import { tr } from './catalogue.js';
 const searchDepth = 10;
 
 const calls = {
-    2004: { start: 'Initialize', set: 'SetValue', commit: 'Commit', finish: 'Terminate' },
-    12: { start: 'LMSInitialize', set: 'LMSSetValue', commit: 'LMSCommit', finish: 'LMSFinish' },
+    2004: { start: 'Initialize', get: 'GetValue', set: 'SetValue', commit: 'Commit', finish: 'Terminate' },
+    12: { start: 'LMSInitialize', get: 'LMSGetValue', set: 'LMSSetValue', commit: 'LMSCommit', finish: 'LMSFinish' },
 };
+// The element that says how the platform launched the attempt.
+const modeElement = { 2004: 'cmi.mode', 12: 'cmi.core.lesson_mode' };
 
 // The API in this window or one of its parents: 2004's before 1.2's.
 function apiFrom(start) {
@@ -48,6 +52,7 @@ let started = null; // performance.now() at the start of the attempt
 let ended = false;
 let lastReport = '';
 let noted = false;
+let mode = ''; // as the platform gave it after the start
 
 // Whether a platform launched the page: the page then keeps nothing of its
 // own (no service worker) and reports to it.
@@ -79,9 +84,19 @@ function call(name, ...args) {
     return false;
 }
 
+// What the platform holds of the launch's mode; '' when it gives nothing.
+function launchMode() {
+    try {
+        const value = platform.api[calls[platform.version].get](modeElement[platform.version]);
+        return typeof value === 'string' ? value : '';
+    } catch (error) {
+        return '';
+    }
+}
+
 // The score as it stands set and committed; the attempt ended when told to.
 function report(finish) {
-    const standing = lessonBridge.report(platform.version, (performance.now() - started) / 1000);
+    const standing = lessonBridge.report(platform.version, (performance.now() - started) / 1000, mode);
     if (!standing) return;
     const text = JSON.stringify([standing.ended, standing.raw, standing.right, standing.total, standing.values[0]]);
     if (!finish && text === lastReport) return;
@@ -102,6 +117,15 @@ export function startAttempt() {
     // A platform that will not start the attempt hears nothing more.
     ended = !call('start', '');
     if (ended) return;
+    mode = launchMode();
+    if (!lessonBridge.report(platform.version, 0, mode).records) {
+        // A finished attempt shown again: its result stays as it is. The
+        // student practises; the session ends, untold, when the page goes.
+        ended = true;
+        note(tr('This attempt is finished; nothing you do now is sent to your teacher.'));
+        window.addEventListener('pagehide', () => call('finish', ''), { once: true });
+        return;
+    }
     report(false);
     // Leaving before the test has ended: what stands is reported, incomplete.
     window.addEventListener('pagehide', () => {
