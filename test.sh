@@ -12,7 +12,7 @@
 # translation catalogues.
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/install-deps.sh
+scripts/install-deps.sh test  # the program's packages and the tests'
 jobs=$(nproc)
 # Compiles are cached between runs (ccache keeps them in ~/.cache/ccache), so
 # a second run on the same machine rebuilds only what changed.
@@ -33,7 +33,7 @@ echo "== build"
 # First as ./run.sh builds, from nothing of what the program reads at run
 # time: it must then answer in German.
 rm -rf build/share
-scripts/build-program.sh build -DQUILLFEN_WERROR=ON
+scripts/build-program.sh build -DQUILLFEN_WERROR=ON -DQUILLFEN_TESTS=ON
 help=$(build/bin/quillfen1 --lang de --help 2>&1)
 [[ $help == Aufruf:* ]] || { echo "./run.sh's build answers --lang de with: $help" >&2; exit 1; }
 cmake --build build --parallel "$jobs"

@@ -13,7 +13,7 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
 echo "== desktop"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLFEN_TESTS=ON >/dev/null
 cmake --build build --parallel "$(nproc)" --target program quillfen1-wayland-driver
 SMOKE_SHOT=$scratch/desktop.png \
     tests/smoke/wayland_smoke.sh build/bin/quillfen1 build/bin/quillfen1-wayland-driver

@@ -3,16 +3,31 @@
 # Debian's MinGW-w64, once, into a cache folder outside the checkout, and
 # prints that folder (the Qt prefix) as the last line of its output.
 #   scripts/windows-qt.sh            # build when missing, else reuse
+#   scripts/windows-qt.sh --source-only   # fetch and unpack the source, print its folder
 #   QUILLFEN_QT_CACHE=DIR scripts/windows-qt.sh
 #   QUILLFEN_QT_JOBS=N scripts/windows-qt.sh   # build jobs, default: the cores
+# The source comes from the archives the machine's own apt sources name (its
+# mirror or proxy), read as source archives.
 # The folder's name carries a hash of the source version, the compiler and the
 # options below, so changing any of them builds again beside the old one.
 # Only what the program needs is built: Core, Gui, Widgets, Test, the Windows
 # platform plugin and the Windows styles, with accessibility (UI Automation).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/lib/apt.sh
 
-scripts/install-deps.sh qt6-base-dev g++-mingw-w64-x86-64 mingw-w64 dpkg-dev cmake ninja-build perl
+source_only=
+case ${1-} in
+--source-only) source_only=1 ;;
+'') ;;
+*) echo "usage: scripts/windows-qt.sh [--source-only]" >&2; exit 2 ;;
+esac
+
+if [ -n "$source_only" ]; then
+    scripts/install-deps.sh qt6-base-dev dpkg-dev
+else
+    scripts/install-deps.sh qt6-base-dev g++-mingw-w64-x86-64 mingw-w64 dpkg-dev cmake ninja-build perl
+fi
 
 note() { echo "windows-qt: $*" >&2; }
 
@@ -41,56 +56,78 @@ options=(
 )
 compiler=x86_64-w64-mingw32-g++-posix
 recipe_rev=1  # raise when the steps below change what is built
-hash=$(printf '%s\n' "$version" "$($compiler --version | head -1)" "$recipe_rev" "${options[@]}" |
-    sha256sum | cut -c1-12)
-prefix=$cache_root/qt-$upstream-mingw-$hash
-
-# One build at a time: a second run waits for the first and then takes its
-# result.
 mkdir -p "$cache_root"
-exec 9>"$prefix.lock"
-flock -n 9 || { note "waiting for another build of the same Qt"; flock 9; }
-if [ -f "$prefix/.complete" ]; then
-    note "Qt $version for Windows is cached in $prefix"
-    echo "$prefix"
-    exit 0
+if [ -z "$source_only" ]; then
+    hash=$(printf '%s\n' "$version" "$($compiler --version | head -1)" "$recipe_rev" "${options[@]}" |
+        sha256sum | cut -c1-12)
+    prefix=$cache_root/qt-$upstream-mingw-$hash
+    # One build at a time: a second run waits for the first and then takes its
+    # result.
+    exec 9>"$prefix.lock"
+    flock -n 9 || { note "waiting for another build of the same Qt"; flock 9; }
+    if [ -f "$prefix/.complete" ]; then
+        note "Qt $version for Windows is cached in $prefix"
+        echo "$prefix"
+        exit 0
+    fi
+    work=$cache_root/work-$hash
+    log=$cache_root/qt-$upstream-mingw-$hash.log
+    note "building Qt $version for Windows into $prefix (log: $log)"
 fi
-
-work=$cache_root/work-$hash
-log=$cache_root/qt-$upstream-mingw-$hash.log
-note "building Qt $version for Windows into $prefix (log: $log)"
 start=$(date +%s)
 
-# The source, through a private apt configuration with a deb-src entry: the
-# machine's own sources and lists stay as they are.
+# The source, through a private apt configuration whose source entries are
+# the machine's own archives, read as deb-src: the machine's own sources and
+# lists stay as they are, and a school's mirror or proxy serves it as it
+# serves the packages.
 src=$cache_root/source-$version
+exec 8>"$src.lock"
+flock -n 8 || { note "waiting for another fetch of the same source"; flock 8; }
 if [ ! -f "$src/.complete" ]; then
     rm -rf "$src"
     mkdir -p "$src/apt/sources.list.d" "$src/apt/lists/partial" "$src/apt/cache/archives/partial"
-    codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
-    cat >"$src/apt/sources.list.d/qt-source.sources" <<EOF
-Types: deb-src
-URIs: http://deb.debian.org/debian
-Suites: $codename $codename-updates
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-
-Types: deb-src
-URIs: http://deb.debian.org/debian-security
-Suites: $codename-security
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-EOF
-    apt_private=(-o Dir::Etc::SourceList=/dev/null -o "Dir::Etc::SourceParts=$src/apt/sources.list.d"
+    # The files apt reads, where this machine's configuration puts them.
+    source_list=/etc/apt/sources.list source_parts=/etc/apt/sources.list.d
+    eval "$(apt-config shell source_list Dir::Etc::SourceList/f source_parts Dir::Etc::SourceParts/d)"
+    files=("$source_list")
+    for file in "$source_parts"/*; do
+        [[ ${file##*/} =~ ^[A-Za-z0-9_.-]+\.(list|sources)$ ]] && files+=("$file")
+    done
+    if ! entries=$(deb_src_entries "$src/apt/sources.list.d" "${files[@]}"); then
+        note "no archive in the machine's apt sources (${files[*]}); add the Debian archive or a mirror of it there"
+        exit 1
+    fi
+    note "fetching the qt6-base $version source package from the machine's own archives, as deb-src:"
+    sed 's/^/windows-qt:   /' <<<"$entries" >&2
+    # No lock of the machine's is taken: the lists and the cache are the
+    # private ones.
+    apt_private=(-o Dir::Etc::SourceList=/dev/null
+        -o "Dir::Etc::SourceParts=$src/apt/sources.list.d"
         -o "Dir::State::Lists=$src/apt/lists" -o "Dir::Cache=$src/apt/cache"
         -o Debug::NoLocking=true -o APT::Sandbox::User=root)
-    note "fetching the qt6-base $version source package"
-    apt-get "${apt_private[@]}" -qq update
-    (cd "$src" && apt-get "${apt_private[@]}" -qq source "qt6-base=$version" >/dev/null)
+    # An archive without source indexes (a third party's) fails its part of
+    # the update; the others still count.
+    apt-get "${apt_options[@]}" "${apt_private[@]}" -q update >"$src/apt/update.log" 2>&1 ||
+        note "some of them gave no source index; going on with the others:"
+    grep -E '^(E|W):' "$src/apt/update.log" | sed 's/^/windows-qt:   /' >&2 || true
+    if ! (cd "$src" && apt-get "${apt_options[@]}" "${apt_private[@]}" -q source "qt6-base=$version" >"$src/apt/source.log" 2>&1); then
+        grep -E '^(E|W):' "$src/apt/source.log" | sed 's/^/windows-qt:   /' >&2 || true
+        note "none of the archives above serves the source package qt6-base $version."
+        note "Give one that does a deb-src entry in the machine's apt sources, the Debian"
+        note "archive or the school's mirror of it: \"Types: deb deb-src\" in its .sources"
+        note "file, or a \"deb-src URI SUITE main\" line beside its deb line; then run this"
+        note "again. When the archive has moved on to a newer qt6-base, upgrade qt6-base-dev."
+        exit 1
+    fi
     touch "$src/.complete"
 fi
 tree=$(find "$src" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -1)
 [ -d "$tree" ] || { note "no unpacked source in $src"; exit 1; }
+if [ -n "$source_only" ]; then
+    note "the qt6-base $version source is in $tree"
+    echo "$tree"
+    exit 0
+fi
 
 # The cross toolchain for Qt's own build: shared libraries, posix threads.
 mkdir -p "$work"
