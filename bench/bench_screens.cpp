@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "program/program.h"
-#include "shell/recording_host.h"
+#include "recording_host.h"
 
 namespace {
 

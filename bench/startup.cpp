@@ -6,7 +6,7 @@
 #include <QMdiSubWindow>
 #include <cstdio>
 
-#include "app/application.h"
+#include "desktop/application.h"
 #include "first_paint.h"
 
 int main(int argc, char** argv) {

@@ -15,16 +15,16 @@
 #include <vector>
 
 #include "engine/drill.h"
-#include "help/system_access.h"
 #include "i18n/language.h"
 #include "i18n/translate.h"
-#include "lesson/lesson.h"
 #include "lesson/lesson_run.h"
-#include "lesson/settings_table.h"
 #include "program/program.h"
+#include "program/screen_layouts.h"
+#include "settings/lesson.h"
+#include "settings/settings_table.h"
+#include "settings/system_access.h"
 #include "shell/app_info.h"
 #include "shell/host.h"
-#include "shell/screen_layout.h"
 
 namespace quillfen::web {
 namespace {

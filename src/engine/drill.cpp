@@ -36,6 +36,14 @@ void Drill::UpdateScore() {
             : 0;
 }
 
+void Drill::CountCheck(bool right) {
+    if (right)
+        ++state_.RightCount;
+    else
+        ++state_.WrongCount;
+    UpdateScore();
+}
+
 void Drill::ResetScore() {
     state_.RightCount = 0;
     state_.WrongCount = 0;

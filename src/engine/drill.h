@@ -24,6 +24,8 @@ public:
     void RandomizeSigns();
     // TotalCount and PercentRight from RightCount and WrongCount.
     void UpdateScore();
+    // One check counted into the score, right or wrong, then UpdateScore.
+    void CountCheck(bool right);
     void ResetScore();
     // Pulls SnapValue onto the whole number within 0.01 of it.
     void SnapToInteger();

@@ -4,9 +4,9 @@
 #include <exception>
 #include <stdexcept>
 
-#include "help/settings.h"
-#include "help/system_access.h"
 #include "i18n/translate.h"
+#include "settings/installation_settings.h"
+#include "settings/system_access.h"
 #include "shell/app_info.h"
 #include "shell/host.h"
 #include "shell/screen_flow.h"

@@ -1,12 +1,12 @@
 // Where the controls of the help, information and about screens stand, in
 // pixels at 96 dots per inch. The compact layouts stack the same controls one
 // under another within kCompactWidth, for a phone held upright.
+#include "help/help_layouts.h"
+
 #include <algorithm>
 #include <array>
 #include <string_view>
 #include <utility>
-
-#include "shell/screen_layout.h"
 
 namespace quillfen {
 namespace {

@@ -3,8 +3,8 @@
 #include <array>
 #include <utility>
 
-#include "help/settings.h"
 #include "i18n/translate.h"
+#include "settings/installation_settings.h"
 #include "shell/app_info.h"
 #include "shell/host.h"
 #include "shell/screen_flow.h"

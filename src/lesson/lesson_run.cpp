@@ -10,7 +10,7 @@
 
 #include "engine/random_source.h"
 #include "i18n/translate.h"
-#include "lesson/settings_table.h"
+#include "settings/settings_table.h"
 #include "shell/app_info.h"
 
 namespace quillfen {

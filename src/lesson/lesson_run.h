@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "engine/drill_state.h"
-#include "lesson/lesson.h"
+#include "settings/lesson.h"
+#include "shell/host.h"
 
 namespace quillfen {
 
@@ -115,21 +116,7 @@ private:
 // The local date and time now, "2026-12-17 09:41".
 std::string LocalDateTime();
 
-// The result as a student hands it in, in the student's language: a title,
-// the facts each as a caption and a value, and a line for each problem.
-struct ResultDocument {
-    std::string title;
-    std::vector<std::pair<std::string, std::string>> facts;
-    std::string problemsHeading;
-    struct Line {
-        std::string number;  // "1."
-        std::string equation;
-        std::string answer;
-        std::string judgement;  // "right" or "wrong"
-    };
-    std::vector<Line> problems;
-    std::string nameCaption;  // before the field where the student types a name
-};
+// The result as a student hands it in, in the student's language.
 ResultDocument DocumentOf(const LessonResult& result);
 
 // The lesson in one line, in the student's language: "Type 2 Equations,

@@ -7,7 +7,7 @@
 // kCompactWidth pixels: the equation at the top with the student's row right
 // under it, so that both stay in sight above the on-screen keyboard, then the
 // answer display, the operations, the buttons, the ranges and the score panel.
-#include "shell/screen_layout.h"
+#include "practice/practice_layouts.h"
 
 namespace quillfen {
 namespace {

@@ -3,7 +3,6 @@
 #include "engine/drill.h"
 #include "engine/number_text.h"
 #include "i18n/translate.h"
-#include "lesson/lesson_run.h"
 #include "practice/spoken_equation.h"
 #include "shell/app_info.h"
 #include "shell/host.h"
@@ -39,8 +38,12 @@ Operation Inverse(Operation operation) {
 
 }  // namespace
 
-PracticeScreen::PracticeScreen(const PracticeTraits& traits, Services& services)
-    : Form(traits.name, Tr(traits.caption)), traits_(traits), services_(services) {
+PracticeScreen::PracticeScreen(const PracticeTraits& traits, Services& services,
+                               PracticeListener* listener)
+    : Form(traits.name, Tr(traits.caption)),
+      traits_(traits),
+      services_(services),
+      listener_(listener) {
     Add(ControlKind::Label, "Label2", "X");
     Add(ControlKind::Label, "label3", "=");
     Add(ControlKind::Label, "Label4", "");
@@ -159,17 +162,17 @@ void PracticeScreen::Load() {
     SetButtons(false, false, false, true);
     ShowScorePanel(false);
     SetFocus("cmdNextProblem");
-    if (LessonRun* lesson = services_.lesson) {
-        // A lesson's range holds for every problem: its option alone is offered.
-        const int rangeMax = lesson->TheLesson().rangeMax;
+    if (!listener_) return;
+    const PracticeListener::Opening opening = listener_->Opened(Name());
+    if (opening.rangeMax) {
+        // One range holds for every problem: its option alone is offered.
         for (const RangeOption& range : kRangeOptions) {
-            SetChecked(range.name, range.rangeMax == rangeMax);
-            SetEnabled(range.name, range.rangeMax == rangeMax);
+            SetChecked(range.name, range.rangeMax == opening.rangeMax);
+            SetEnabled(range.name, range.rangeMax == opening.rangeMax);
         }
-        services_.drill.State().RangeMax = rangeMax;
-        // The lesson's own screen opens ready for its test.
-        if (lesson->TheLesson().HasTest() && Name() == LessonScreen(lesson->TheLesson())) TestMe();
+        services_.drill.State().RangeMax = opening.rangeMax;
     }
+    if (opening.readyForTest) TestMe();
 }
 
 void PracticeScreen::MenuCommand(std::string_view name) {
@@ -177,7 +180,7 @@ void PracticeScreen::MenuCommand(std::string_view name) {
         services_.flow.Open(traits_.helpScreen);
     } else if (name == "mnuExit") {
         services_.drill.ResetScore();
-        if (services_.lesson) services_.lesson->NewTest();
+        if (listener_) listener_->TestBegun();
         services_.flow.Close(Name());
         if (traits_.exitOpensWelcome) services_.flow.Open(kWelcome);
     }
@@ -226,7 +229,7 @@ void PracticeScreen::NextProblem() {
     SetButtons(true, false, false, false);
     ClearOperations();
     SetFocus("Text4");
-    if (services_.lesson) services_.lesson->Drawn(WrittenEquation(Display()));
+    if (listener_) listener_->Drawn(WrittenEquation(Display()));
     Say(TrFill(spoken::kNewProblem, {SpokenEquation()}));
 }
 
@@ -272,8 +275,7 @@ void PracticeScreen::UnDo() {
 }
 
 void PracticeScreen::CheckAnswer() {
-    LessonRun* lesson = services_.lesson;
-    if (lesson && lesson->TestOver()) {
+    if (listener_ && listener_->TestOver()) {
         Message(Tr(messages::kTestIsOver));
         return;
     }
@@ -287,12 +289,8 @@ void PracticeScreen::CheckAnswer() {
     // see it hears it afterwards.
     std::string sentence = CollapseBlanks(judgement) + ". " + SpokenName(At("Label16"));
 
-    DrillState& state = services_.drill.State();
-    if (right)
-        ++state.RightCount;
-    else
-        ++state.WrongCount;
-    services_.drill.UpdateScore();
+    services_.drill.CountCheck(right);
+    const DrillState& state = services_.drill.State();
     SetScoreValues(NumberToText(state.RightCount), NumberToText(state.WrongCount),
                    NumberToText(state.TotalCount), NumberToText(state.PercentRight));
 
@@ -302,21 +300,21 @@ void PracticeScreen::CheckAnswer() {
     ShowAnswer(false);
     ClearOperations();
     if (At(traits_.scoreHeading).visible) sentence += ". " + SpokenScore();
-    if (lesson && lesson->Checked(right, "X = " + NumberToPlainText(expected), state)) {
+    if (listener_ && listener_->Checked(right, "X = " + NumberToPlainText(expected), state)) {
         // The end of a lesson's test: said, and its result shown.
         const std::string end = TrFill(messages::kTestEnded, {std::to_string(state.RightCount),
                                                               std::to_string(state.TotalCount),
                                                               std::to_string(state.PercentRight)});
         Message(end);
         sentence += ". " + end;
-        services_.host.ShowResult(DocumentOf(*lesson->Result()));
+        listener_->TestEnded();
     }
     Say(sentence);
 }
 
 void PracticeScreen::StartOver() {
     services_.drill.ResetScore();
-    if (services_.lesson) services_.lesson->NewTest();
+    if (listener_) listener_->TestBegun();
     SetText("Label4", "");
     SetText("Label5", "0");
     SetScoreValues("0", "0", "0", "0");
@@ -331,7 +329,7 @@ void PracticeScreen::StartOver() {
 
 void PracticeScreen::TestMe() {
     services_.drill.ResetScore();
-    if (services_.lesson) services_.lesson->NewTest();
+    if (listener_) listener_->TestBegun();
     SetScoreValues("", "", "", "");
     SetText("Label4", "");
     EmptyStudentFields();

@@ -7,6 +7,7 @@
 
 #include "i18n/translate.h"
 #include "practice/coefficient_display.h"
+#include "practice/practice_listener.h"
 #include "practice/spoken_equation.h"
 #include "shell/form.h"
 #include "shell/services.h"
@@ -66,7 +67,8 @@ inline constexpr const char* kRightField = TrMark("Number for the right side");
 // how it draws, operates and judges.
 class PracticeScreen : public Form {
 public:
-    PracticeScreen(const PracticeTraits& traits, Services& services);
+    // listener: whoever follows the student's work, or nullptr.
+    PracticeScreen(const PracticeTraits& traits, Services& services, PracticeListener* listener);
 
     void Load() override;
     void MenuCommand(std::string_view name) override;
@@ -127,6 +129,7 @@ private:
 
     const PracticeTraits& traits_;
     Services& services_;
+    PracticeListener* listener_;
 };
 
 }  // namespace quillfen

@@ -24,7 +24,8 @@ const PracticeTraits Type1Screen::kTraits = {
     .exitOpensWelcome = true,
 };
 
-Type1Screen::Type1Screen(Services& services) : PracticeScreen(kTraits, services) {
+Type1Screen::Type1Screen(Services& services, PracticeListener* listener)
+    : PracticeScreen(kTraits, services, listener) {
     Add(ControlKind::Label, "Label18", "");
     Add(ControlKind::Label, "Label1", " ");
 }

@@ -8,7 +8,7 @@ namespace quillfen {
 // the right-hand side B in Text3 and Label5.
 class Type1Screen final : public PracticeScreen {
 public:
-    explicit Type1Screen(Services& services);
+    Type1Screen(Services& services, PracticeListener* listener);
 
     static const PracticeTraits kTraits;
 

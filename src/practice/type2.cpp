@@ -34,7 +34,8 @@ const PracticeTraits Type2Screen::kTraits = {
     .exitOpensWelcome = true,
 };
 
-Type2Screen::Type2Screen(Services& services) : PracticeScreen(kTraits, services) {
+Type2Screen::Type2Screen(Services& services, PracticeListener* listener)
+    : PracticeScreen(kTraits, services, listener) {
     Add(ControlKind::Label, "Label1", "");
     Add(ControlKind::Label, "Label21", "");
     Add(ControlKind::Label, "Label19", "");

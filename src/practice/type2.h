@@ -8,7 +8,7 @@ namespace quillfen {
 // and Label18 for a unit fraction), the right-hand side in Text3 and Label5.
 class Type2Screen final : public PracticeScreen {
 public:
-    explicit Type2Screen(Services& services);
+    Type2Screen(Services& services, PracticeListener* listener);
 
     static const PracticeTraits kTraits;
 

@@ -30,7 +30,8 @@ const PracticeTraits Type3Screen::kTraits = {
     .exitOpensWelcome = true,
 };
 
-Type3Screen::Type3Screen(Services& services) : PracticeScreen(kTraits, services) {
+Type3Screen::Type3Screen(Services& services, PracticeListener* listener)
+    : PracticeScreen(kTraits, services, listener) {
     Add(ControlKind::Label, "Label1", "");
     Add(ControlKind::Label, "Label19", "");
     Add(ControlKind::Label, "Label18", "");

@@ -9,7 +9,7 @@ namespace quillfen {
 // the right-hand side in Text3 and Label5.
 class Type3Screen final : public PracticeScreen {
 public:
-    explicit Type3Screen(Services& services);
+    Type3Screen(Services& services, PracticeListener* listener);
 
     static const PracticeTraits kTraits;
 

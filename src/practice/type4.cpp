@@ -42,7 +42,8 @@ const PracticeTraits Type4Screen::kTraits = {
     .exitOpensWelcome = true,
 };
 
-Type4Screen::Type4Screen(Services& services) : PracticeScreen(kTraits, services) {
+Type4Screen::Type4Screen(Services& services, PracticeListener* listener)
+    : PracticeScreen(kTraits, services, listener) {
     Add(ControlKind::Label, "Label1", "");
     Add(ControlKind::Label, "Label19", "         ");
     Add(ControlKind::Label, "Label17", "");

@@ -9,7 +9,7 @@ namespace quillfen {
 // right-hand side in Text3 (Label5). No operation is refused.
 class Type4Screen final : public PracticeScreen {
 public:
-    explicit Type4Screen(Services& services);
+    Type4Screen(Services& services, PracticeListener* listener);
 
     static const PracticeTraits kTraits;
 

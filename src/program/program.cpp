@@ -12,19 +12,29 @@
 #include "shell/app_info.h"
 
 #ifdef _WIN32
-#include "help/windows_registry.h"
+#include "settings/windows_registry.h"
 #endif
 
 namespace quillfen {
 namespace {
 
-void RegisterScreens(MainWindow& window) {
+// listener: who follows the practice screens from when each opens (the
+// lesson, once one is in force).
+template <class Screen>
+void RegisterPractice(ScreenFlow& flow, const char* name, Services& services,
+                      std::optional<LessonFollower>& listener) {
+    flow.Register(name, [&services, &listener] {
+        return std::make_unique<Screen>(services, listener ? &*listener : nullptr);
+    });
+}
+
+void RegisterScreens(MainWindow& window, std::optional<LessonFollower>& listener) {
     Services& services = window.ScreenServices();
     ScreenFlow& flow = window.Flow();
-    flow.Register(kType1, [&services] { return std::make_unique<Type1Screen>(services); });
-    flow.Register(kType2, [&services] { return std::make_unique<Type2Screen>(services); });
-    flow.Register(kType3, [&services] { return std::make_unique<Type3Screen>(services); });
-    flow.Register(kType4, [&services] { return std::make_unique<Type4Screen>(services); });
+    RegisterPractice<Type1Screen>(flow, kType1, services, listener);
+    RegisterPractice<Type2Screen>(flow, kType2, services, listener);
+    RegisterPractice<Type3Screen>(flow, kType3, services, listener);
+    RegisterPractice<Type4Screen>(flow, kType4, services, listener);
     const char* helpScreens[] = {kHelp1, kHelp2, kHelp3, kHelp4};
     for (int type = 1; type <= 4; ++type) {
         flow.Register(helpScreens[type - 1], [&services, type] {
@@ -58,7 +68,7 @@ Program::Program(Host& host, std::uint64_t seed, InstallationSettings settings,
       files_(std::move(files)),
       registry_(registry ? std::move(registry) : SystemRegistry(settings_, *files_)),
       window_(drill_, host, settings_, *registry_, *files_) {
-    RegisterScreens(window_);
+    RegisterScreens(window_, follower_);
 }
 
 Program::Program(Host& host)
@@ -72,7 +82,8 @@ Program::Program(Host& host, InstallationSettings settings)
 void Program::StartLesson(const quillfen::Lesson& lesson) {
     if (lesson_) return;
     lesson_.emplace(lesson, LocalDateTime);
-    window_.UseLesson(&*lesson_);
+    follower_.emplace(*lesson_, window_.ScreenServices().host);
+    window_.UseLesson(lesson);
     window_.MenuCommand(LessonMenuCommand(lesson));
 }
 

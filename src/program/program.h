@@ -5,10 +5,11 @@
 
 #include "engine/drill.h"
 #include "engine/random_source.h"
-#include "help/settings.h"
-#include "help/system_access.h"
 #include "lesson/lesson_run.h"
-#include "shell/main_window.h"
+#include "program/lesson_follower.h"
+#include "program/main_window.h"
+#include "settings/installation_settings.h"
+#include "settings/system_access.h"
 
 namespace quillfen {
 
@@ -59,8 +60,10 @@ private:
     std::unique_ptr<Registry> registry_;
     MemoryRegistry* testRegistry_ = nullptr;
     MemoryFileSystem* testFiles_ = nullptr;
-    MainWindow window_;
+    // The lesson outlives the screens that follow it.
     std::optional<LessonRun> lesson_;
+    std::optional<LessonFollower> follower_;
+    MainWindow window_;
 };
 
 }  // namespace quillfen

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quillfen {
@@ -14,7 +15,21 @@ struct MessageBox {
     bool icon = false;
 };
 
-struct ResultDocument;
+// The result as a student hands it in, in the student's language: a title,
+// the facts each as a caption and a value, and a line for each problem.
+struct ResultDocument {
+    std::string title;
+    std::vector<std::pair<std::string, std::string>> facts;
+    std::string problemsHeading;
+    struct Line {
+        std::string number;  // "1."
+        std::string equation;
+        std::string answer;
+        std::string judgement;  // "right" or "wrong"
+    };
+    std::vector<Line> problems;
+    std::string nameCaption;  // before the field where the student types a name
+};
 
 // A text to be spoken aloud by the device, in a language ("de"), at the
 // usual rate or slower.

@@ -71,33 +71,4 @@ struct ScreenLayout {
 // the screens serve, in CSS pixels.
 constexpr int kCompactWidth = 360;
 
-// The layout of a screen by name, or nullptr for a screen with none.
-const ScreenLayout* LayoutFor(std::string_view screen);
-// The same screen for a narrow screen held upright: every control of the
-// desktop layout within kCompactWidth, stacked from top to bottom (the screen
-// scrolls), with targets of at least 44 by 44 pixels and no text below
-// 10.5 points. nullptr for a screen with none.
-const ScreenLayout* CompactLayoutFor(std::string_view screen);
-
-// One layout per screen, each defined beside the screen's model.
-const ScreenLayout& WelcomeLayout();
-const ScreenLayout& Type1Layout();
-const ScreenLayout& Type2Layout();
-const ScreenLayout& Type3Layout();
-const ScreenLayout& Type4Layout();
-const ScreenLayout& WorkedSolutionLayout(int type);
-const ScreenLayout& SolutionsInfoLayout();
-const ScreenLayout& GeneralInfoLayout();
-const ScreenLayout& AboutLayout();
-
-const ScreenLayout& WelcomeCompactLayout();
-const ScreenLayout& Type1CompactLayout();
-const ScreenLayout& Type2CompactLayout();
-const ScreenLayout& Type3CompactLayout();
-const ScreenLayout& Type4CompactLayout();
-const ScreenLayout& WorkedSolutionCompactLayout(int type);
-const ScreenLayout& SolutionsInfoCompactLayout();
-const ScreenLayout& GeneralInfoCompactLayout();
-const ScreenLayout& AboutCompactLayout();
-
 }  // namespace quillfen

@@ -7,7 +7,6 @@ class Host;
 class ScreenFlow;
 class Registry;
 class FileSystem;
-class LessonRun;
 struct InstallationSettings;
 
 // What a screen may reach beyond its own controls.
@@ -18,8 +17,6 @@ struct Services {
     const InstallationSettings& settings;
     Registry& registry;
     const FileSystem& files;
-    // The lesson in force, or nullptr when the program runs without one.
-    LessonRun* lesson = nullptr;
 };
 
 }  // namespace quillfen

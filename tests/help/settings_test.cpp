@@ -1,6 +1,6 @@
-#include "help/settings.h"
-
 #include <gtest/gtest.h>
+
+#include "settings/installation_settings.h"
 // Where processes can be forked, each load runs in a child that a hang cannot
 // hold up; FIFOs, devices and links are what could hang a POSIX start.
 #if !defined(_WIN32) && !defined(__EMSCRIPTEN__)

@@ -1,4 +1,4 @@
-#include "help/system_access.h"
+#include "settings/system_access.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -14,10 +14,10 @@
 #include "engine/drill.h"
 #include "engine/random_source.h"
 #include "help/about.h"
-#include "help/settings.h"
 #include "program/program.h"
+#include "recording_host.h"
+#include "settings/installation_settings.h"
 #include "shell/command_words.h"
-#include "shell/recording_host.h"
 #include "shell/screen_flow.h"
 #include "shell/services.h"
 

@@ -1,7 +1,5 @@
 // The layout tables that every front end reads, held against the screen
 // models they dress.
-#include "shell/screen_layout.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,8 +9,9 @@
 #include <vector>
 
 #include "program/program.h"
+#include "program/screen_layouts.h"
+#include "recording_host.h"
 #include "shell/app_info.h"
-#include "shell/recording_host.h"
 
 namespace quillfen {
 namespace {

@@ -1,6 +1,6 @@
 // A teacher's lesson: how it is read from each source and checked, which
 // source wins, and what it does to the screens while it is in force.
-#include "lesson/lesson.h"
+#include "settings/lesson.h"
 
 #include <gtest/gtest.h>
 
@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "engine/drill.h"
-#include "help/system_access.h"
 #include "lesson/lesson_run.h"
-#include "lesson/settings_sources.h"
-#include "lesson/settings_table.h"
 #include "program/program.h"
+#include "recording_host.h"
+#include "settings/settings_sources.h"
+#include "settings/settings_table.h"
+#include "settings/system_access.h"
 #include "shell/app_info.h"
-#include "shell/recording_host.h"
 
 namespace quillfen {
 namespace {

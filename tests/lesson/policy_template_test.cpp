@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "lesson/settings_sources.h"
-#include "lesson/settings_table.h"
+#include "settings/settings_sources.h"
+#include "settings/settings_table.h"
 
 namespace quillfen {
 namespace {

@@ -18,9 +18,9 @@
 #include <memory>
 #include <vector>
 
-#include "app/application.h"
-#include "app/run.h"
-#include "shell/qt/form_view.h"
+#include "desktop/application.h"
+#include "desktop/form_view.h"
+#include "desktop/run.h"
 
 namespace quillfen::qt::scripted {
 

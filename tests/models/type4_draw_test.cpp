@@ -8,8 +8,8 @@
 
 #include "engine/drill.h"
 #include "program/program.h"
+#include "recording_host.h"
 #include "shell/app_info.h"
-#include "shell/recording_host.h"
 
 namespace quillfen {
 namespace {

@@ -24,7 +24,9 @@
 #include <map>
 #include <vector>
 
-#include "app/application.h"
+#include "desktop/application.h"
+#include "desktop/form_view.h"
+#include "desktop/qt_layout.h"
 #include "help/about.h"
 #include "i18n/language.h"
 #include "i18n/translate.h"
@@ -33,10 +35,8 @@
 #include "practice/type2.h"
 #include "practice/type3.h"
 #include "practice/type4.h"
+#include "program/screen_layouts.h"
 #include "shell/form.h"
-#include "shell/qt/form_view.h"
-#include "shell/qt/qt_layout.h"
-#include "shell/screen_layout.h"
 
 using quillfen::qt::Application;
 using quillfen::qt::FormView;

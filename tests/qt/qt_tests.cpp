@@ -31,12 +31,12 @@
 #include <memory>
 #include <random>
 
-#include "app/application.h"
+#include "desktop/application.h"
+#include "desktop/form_view.h"
+#include "desktop/qt_host.h"
+#include "desktop/result_dialog.h"
 #include "engine/drill.h"
 #include "shell/command_words.h"
-#include "shell/qt/form_view.h"
-#include "shell/qt/qt_host.h"
-#include "shell/qt/result_dialog.h"
 
 using quillfen::qt::Application;
 using quillfen::qt::FormView;

@@ -3,7 +3,7 @@
 // the catalogue the program finds, and -2.5 as the program shows it.
 #include <cstdio>
 
-#include "app/language_choice.h"
+#include "desktop/language_choice.h"
 #include "engine/number_text.h"
 #include "i18n/language.h"
 #include "i18n/translate.h"

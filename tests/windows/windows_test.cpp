@@ -13,16 +13,16 @@
 #include <stdexcept>
 #include <string>
 
+#include "desktop/windows_start.h"
 #include "engine/drill.h"
 #include "engine/random_source.h"
 #include "help/about.h"
-#include "help/settings.h"
-#include "help/system_access.h"
-#include "help/windows_registry.h"
-#include "shell/recording_host.h"
+#include "recording_host.h"
+#include "settings/installation_settings.h"
+#include "settings/system_access.h"
+#include "settings/windows_registry.h"
 #include "shell/screen_flow.h"
 #include "shell/services.h"
-#include "shell/windows_start.h"
 
 namespace quillfen {
 namespace {

@@ -12,10 +12,10 @@
 
 #include "engine/drill.h"
 #include "engine/float_chars.h"
-#include "help/system_access.h"
 #include "program/program.h"
+#include "recording_host.h"
+#include "settings/system_access.h"
 #include "shell/app_info.h"
-#include "shell/recording_host.h"
 
 namespace quillfen::scenario {
 namespace {
