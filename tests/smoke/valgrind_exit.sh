@@ -7,19 +7,7 @@
 #   valgrind_exit.sh PATH-TO-quillfen1
 set -u
 program=${1:?usage: valgrind_exit.sh PATH-TO-quillfen1}
-for tool in Xvfb xdpyinfo xdotool import valgrind; do
-    command -v "$tool" >/dev/null || { echo "valgrind-exit: $tool is missing"; exit 1; }
-done
-
-work=$(mktemp -d)
-xvfb=
-app=
-cleanup() {
-    [ -n "$app" ] && kill "$app" 2>/dev/null
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
+. "$(dirname "$0")/../lib/prologue.sh" valgrind-exit Xvfb xdpyinfo xdotool import valgrind
 fail() {
     echo "valgrind-exit: $*"
     exit 1

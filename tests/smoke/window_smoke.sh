@@ -10,17 +10,9 @@ program=${1:?usage: window_smoke.sh PATH-TO-quillfen1 openbox|none}
 manager=${2:-openbox}
 tools=(Xvfb xdpyinfo xdotool import convert xprop)
 [ "$manager" = openbox ] && tools+=(openbox)
-for tool in "${tools[@]}"; do
-    command -v "$tool" >/dev/null || { echo "smoke: $tool is missing"; exit 1; }
-done
-
-work=$(mktemp -d /tmp/quillfen-window-smoke.XXXXXX)
-xvfb= wm= app=
-cleanup() {
-    for pid in $app $wm $xvfb; do kill "$pid" 2>/dev/null; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
+. "$(dirname "$0")/../lib/prologue.sh" smoke "${tools[@]}"
+wm=
+ends_with_test+=" wm"
 fail() {
     echo "smoke ($manager): $*"
     [ -n "${SMOKE_SHOT:-}" ] && import -window root "$SMOKE_SHOT" 2>/dev/null

@@ -5,19 +5,7 @@
 # ended by itself without a crash.
 set -u
 program=${1:?usage: xvfb_smoke.sh PATH-TO-quillfen1}
-for tool in Xvfb xdpyinfo xdotool import; do
-    command -v "$tool" >/dev/null || { echo "smoke: $tool is missing"; exit 1; }
-done
-
-work=$(mktemp -d)
-xvfb=
-app=
-cleanup() {
-    [ -n "$app" ] && kill "$app" 2>/dev/null
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
+. "$(dirname "$0")/../lib/prologue.sh" smoke Xvfb xdpyinfo xdotool import
 . "$(dirname "$0")/../lib/virtual_display.sh"
 start_virtual_display 1024x768 "$work/display" || { echo "smoke: the virtual display did not start"; exit 1; }
 display=$DISPLAY
