@@ -1,10 +1,11 @@
 // The three browser engines as Debian ships them, each driven headless with a
-// fresh profile and never downloaded: Chromium through playwright-core,
-// Firefox ESR through puppeteer-core over WebDriver BiDi, WebKit (WebKitGTK's
-// MiniBrowser) through selenium-webdriver and WebKitWebDriver under Xvfb, one
-// adapter each in lib/. Every tool drives them through one small interface
-// of tabs (`open`); the built site is served on a free port of 127.0.0.1
-// (lib/server.js), and what the checks do with a tab is in lib/helpers.js.
+// fresh profile and never downloaded: Chromium through puppeteer-core over the
+// DevTools protocol, Firefox ESR through puppeteer-core over WebDriver BiDi,
+// WebKit (WebKitGTK's MiniBrowser) through selenium-webdriver and
+// WebKitWebDriver under Xvfb, one adapter each in lib/. Every tool drives
+// them through one small interface of tabs (`open`); the built site is served
+// on a free port of 127.0.0.1 (lib/server.js), and what the checks do with a
+// tab is in lib/helpers.js.
 'use strict';
 const server = require('./lib/server.js');
 const helpers = require('./lib/helpers.js');

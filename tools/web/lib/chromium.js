@@ -1,106 +1,132 @@
-// Debian's Chromium, headless with a fresh profile, through playwright-core.
+// Debian's Chromium, headless with a fresh profile, through puppeteer-core
+// over the DevTools protocol.
 'use strict';
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const { pointOf, heardUpTo } = require('./tabs.js');
+const { PuppeteerTab, puppeteerBrowser } = require('./tabs.js');
 
 const chromiumArgs = ['--headless', '--no-sandbox', '--disable-gpu', '--disable-background-networking',
-                      '--disable-component-update', '--disable-sync', '--no-first-run'];
+                      '--disable-component-update', '--disable-sync', '--no-first-run',
+                      // Headless, Chromium knows of no pointing device, and
+                      // the page would take it for one that can neither
+                      // hover nor point finely; this is a desktop's mouse.
+                      // A touch screen's emulation stands in its place.
+                      '--blink-settings=primaryHoverType=2,availableHoverTypes=2,primaryPointerType=4,availablePointerTypes=4'];
 
-// Debian's Chromium through playwright-core, as a persistent context (the
-// figures use it directly for the DevTools protocol). Its language is English
-// unless options.language asks for another.
+// Debian's Chromium as open() and the figures take it: every page of the
+// viewport's size (options.viewport, 1024x740 when absent), the window and
+// the screen too (a desktop's screen lying wide, a phone's or a tablet's
+// turned as the viewport is), a touch screen when options.touch, in English
+// unless options.language asks for another, with options.userAgent for its
+// name.
 async function launch(options = {}) {
-    const { chromium } = require('playwright-core');
+    const puppeteer = require('puppeteer-core');
     const language = options.language || 'en-US';
+    const { width, height } = options.viewport || { width: 1024, height: 740 };
+    const touch = !!options.touch;
     const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'quillfen1-chromium-'));
-    const context = await chromium.launchPersistentContext(profile, {
+    const browser = await puppeteer.launch({
         executablePath: process.env.QUILLFEN_CHROMIUM || '/usr/bin/chromium',
         headless: true,
-        // The headless browser takes its languages from --accept-lang.
-        args: [...chromiumArgs, `--lang=${language}`, `--accept-lang=${language}`],
-        viewport: options.viewport || { width: 1024, height: 740 },
-        hasTouch: !!options.touch,
-        isMobile: !!options.touch,
-        ...(options.userAgent ? { userAgent: options.userAgent } : {}),
+        userDataDir: profile,
+        // The headless browser takes its languages from --accept-lang, and
+        // its screen from --screen-info.
+        args: [...chromiumArgs, `--lang=${language}`, `--accept-lang=${language}`, `--window-size=${width},${height}`,
+               `--screen-info={${width}x${height}}`, ...(options.userAgent ? [`--user-agent=${options.userAgent}`] : [])],
+        defaultViewport: { width, height, hasTouch: touch, isMobile: touch, isLandscape: !touch || width > height },
     });
     const close = async () => {
-        await context.close();
+        await browser.close();
         fs.rmSync(profile, { recursive: true, force: true });
     };
-    return { context, close };
+    return { browser, close };
 }
 
 // On a touch screen (open's option touch) a press is a tap.
-class ChromiumTab {
+class ChromiumTab extends PuppeteerTab {
     constructor(page, touch) {
-        this.page = page;
+        super(page);
         this.touch = touch;
-        // Playwright's console events carry Chromium's own reports as well.
-        this.heard = [];
-        page.on('console', (message) => this.heard.push(`console.${message.type()}: ${message.text()}`));
-        page.on('pageerror', (error) => this.heard.push(`uncaught: ${error.message}`));
     }
-    console() { return heardUpTo(this, [this.heard]); }
-    goto(url) { return this.page.goto(url); }
-    reload() { return this.page.reload(); }
-    evaluate(fn, arg) { return this.page.evaluate(fn, arg); }
-    // A script's text run in the page by the driver, outside its security policy.
-    run(source) { return this.page.evaluate(source); }
-    click(selector) { return pointOf(this, selector).then((point) => this.clickAt(point)); }
-    // A press at a point of the viewport.
     async clickAt({ x, y }) {
         if (this.touch) await this.page.touchscreen.tap(x, y);
         else await this.page.mouse.click(x, y);
     }
-    // A press at one point, moved to another and let go: a finger on a touch screen.
+    // With a touch screen, a finger.
     async drag(from, to) {
-        if (!this.touch) {
-            await this.page.mouse.move(from.x, from.y);
-            await this.page.mouse.down();
-            await this.page.mouse.move(to.x, to.y, { steps: 4 });
-            await this.page.mouse.up();
-            return;
-        }
-        const session = await this.page.context().newCDPSession(this.page);
-        const touch = (type, points) => session.send('Input.dispatchTouchEvent', { type, touchPoints: points });
-        await touch('touchStart', [from]);
+        if (!this.touch) return super.drag(from, to);
+        const finger = await this.page.touchscreen.touchStart(from.x, from.y);
         for (let step = 1; step <= 4; ++step) {
-            await touch('touchMove', [{ x: from.x + ((to.x - from.x) * step) / 4, y: from.y + ((to.y - from.y) * step) / 4 }]);
+            await finger.move(from.x + ((to.x - from.x) * step) / 4, from.y + ((to.y - from.y) * step) / 4);
         }
-        await touch('touchEnd', []);
-        await session.detach();
+        await finger.end();
     }
+    // The text given whole, as an input method commits it; on a touch
+    // screen the field is tapped first, as a finger brings up the keyboard.
     async fill(selector, text) {
         if (this.touch) await this.click(selector);
-        await this.page.locator(selector).first().fill(text, { force: true });
+        await this.page.$eval(selector, (field) => {
+            field.select();
+            field.focus();
+        });
+        if (text) await this.page.keyboard.sendCharacter(text);
+        else await this.page.keyboard.press('Delete');
     }
-    press(key) { return this.page.keyboard.press(key === 'Space' ? ' ' : key); }
-    type(text) { return this.page.keyboard.type(text); }
-    // The control a screen reader finds by the role and the name computed for it.
-    named(role, name) {
-        return this.page.getByRole(role, { name, exact: true }).first()
-            .evaluate((element) => element.closest('[data-control]').dataset.control, null, { timeout: 2000 })
-            .catch(() => null);
+    // The viewport sized anew, the touch screen kept (an on-screen keyboard
+    // taking part of a phone's height).
+    resize({ width, height }) {
+        return this.page.setViewport({ ...this.page.viewport(), width, height });
     }
-    screenshot(file) { return this.page.screenshot({ path: file }); }
-    close() { return this.page.close(); }
+    // The file that action() starts to download, saved whole into folder
+    // under the name the page gave it: its path.
+    async download(action, folder) {
+        const session = await this.page.browser().target().createCDPSession();
+        let timer;
+        try {
+            await session.send('Browser.setDownloadBehavior', { behavior: 'allowAndName', downloadPath: folder,
+                                                                eventsEnabled: true });
+            const names = new Map();
+            const saved = new Promise((resolve, reject) => {
+                session.on('Browser.downloadWillBegin', (event) => names.set(event.guid, event.suggestedFilename));
+                session.on('Browser.downloadProgress', (event) => {
+                    if (event.state === 'completed') resolve(event.guid);
+                    else if (event.state === 'canceled') reject(new Error(`the download of ${names.get(event.guid)} was cancelled`));
+                });
+                timer = setTimeout(() => reject(new Error('no download was saved within 30000 ms')), 30000);
+            });
+            await action();
+            const guid = await saved;
+            const file = path.join(folder, names.get(guid));
+            fs.renameSync(path.join(folder, guid), file);
+            return file;
+        } finally {
+            clearTimeout(timer);
+            await session.detach();
+        }
+    }
 }
 
 async function open(options) {
-    const { context, close } = await launch(options);
-    return {
-        engine: 'chromium', context,
-        newTab: async () => new ChromiumTab(await context.newPage(), !!options.touch),
-        // The window a page opens when action() is done, as a tab.
-        popup: async (action) => {
-            const [page] = await Promise.all([context.waitForEvent('page', { timeout: 10000 }), action()]);
-            return new ChromiumTab(page, !!options.touch);
-        },
-        setOffline: (offline) => context.setOffline(offline),
-        close,
+    const { browser, close } = await launch(options);
+    const opened = puppeteerBrowser('chromium', browser, (page) => new ChromiumTab(page, !!options.touch), close);
+    // The service workers' network is cut too, each through a session of its
+    // own that holds the setting while it is open.
+    const workers = [];
+    const cutPages = opened.setOffline;
+    opened.setOffline = async (offline) => {
+        await cutPages(offline);
+        while (workers.length) await workers.pop().detach();
+        if (!offline) return;
+        for (const target of browser.targets().filter((found) => found.type() === 'service_worker')) {
+            const session = await target.createCDPSession();
+            await session.send('Network.enable');
+            await session.send('Network.emulateNetworkConditions', { offline: true, latency: 0, downloadThroughput: -1,
+                                                                    uploadThroughput: -1 });
+            workers.push(session);
+        }
     };
+    return opened;
 }
 
 module.exports = { launch, open };
