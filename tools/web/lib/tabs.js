@@ -110,7 +110,14 @@ class PuppeteerTab {
         const found = await this.page.$(`::-p-aria([name="${name}"][role="${role}"])`);
         return found ? found.evaluate((element) => element.closest('[data-control]').dataset.control) : null;
     }
-    screenshot(file) { return this.page.screenshot({ path: file }); }
+    // Once the fonts and the pictures the page has asked for are drawn: a
+    // screen just shown may still be loading its icon, which puppeteer's
+    // screenshot does not wait for.
+    async screenshot(file) {
+        await this.page.evaluate(() => Promise.all([document.fonts.ready,
+            ...[...document.images].map((image) => image.decode().catch(() => {}))]));
+        await this.page.screenshot({ path: file });
+    }
     close() { return this.page.close(); }
 }
 
