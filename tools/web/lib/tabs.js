@@ -110,13 +110,23 @@ class PuppeteerTab {
         const found = await this.page.$(`::-p-aria([name="${name}"][role="${role}"])`);
         return found ? found.evaluate((element) => element.closest('[data-control]').dataset.control) : null;
     }
-    // Once the fonts and the pictures the page has asked for are drawn: a
+    // Once the fonts and the pictures the page has asked for are drawn (a
     // screen just shown may still be loading its icon, which puppeteer's
-    // screenshot does not wait for.
+    // screenshot does not wait for), and without the caret of the focused
+    // field, which blinks: the same screen gives the same picture. The caret
+    // is hidden through the field's own style, which the page's security
+    // policy allows where it would refuse a style sheet.
     async screenshot(file) {
-        await this.page.evaluate(() => Promise.all([document.fonts.ready,
-            ...[...document.images].map((image) => image.decode().catch(() => {}))]));
+        const caret = await this.page.evaluate(() => {
+            const { style } = document.activeElement || document.body;
+            const before = [style.getPropertyValue('caret-color'), style.getPropertyPriority('caret-color')];
+            style.setProperty('caret-color', 'transparent', 'important');
+            return Promise.all([document.fonts.ready,
+                ...[...document.images].map((image) => image.decode().catch(() => {}))]).then(() => before);
+        });
         await this.page.screenshot({ path: file });
+        await this.page.evaluate(([value, priority]) =>
+            (document.activeElement || document.body).style.setProperty('caret-color', value, priority), caret);
     }
     close() { return this.page.close(); }
 }
