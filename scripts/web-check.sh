@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Checks the browser edition: installs what it needs (emscripten, the three
-# browser engines, node and npm from Debian; playwright-core, puppeteer-core,
+# browser engines, node and npm from Debian; puppeteer-core,
 # selenium-webdriver and axe-core from npm as the lockfile pins them, no
 # browser or driver ever downloaded), builds it, runs the toolkit-free tests
 # and the scenario runner under node, the differential test of the number
