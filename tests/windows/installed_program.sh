@@ -281,8 +281,12 @@ equation_reads() {  # TEXT, as an extended regular expression
     return 1
 }
 # A problem x + A = B as drawn: whole A and B from 2 to 11, either sign.
+# Every size is read; the reading most sizes agree on counts, given two at
+# least. Tesseract drops a thin minus sign far more often than it makes one
+# up, so of two readings of the same digits the one with a minus more wins.
 problem_drawn() {
-    local scale readings=" " number
+    local scale number best= most=0 count reading
+    local -A tally=()
     shot || return 1
     for scale in $scales; do
         seen=$(panel_text "$scale")
@@ -290,14 +294,19 @@ problem_drawn() {
         for number in "${BASH_REMATCH[2]}" "${BASH_REMATCH[4]}"; do
             [ "$number" -ge 2 ] && [ "$number" -le 11 ] || continue 2
         done
-        if [[ "$readings" == *" $seen "* ]]; then
-            a=$((${BASH_REMATCH[1]}${BASH_REMATCH[2]})) b=$((${BASH_REMATCH[3]}${BASH_REMATCH[4]}))
-            return 0
-        fi
-        readings+="$seen "
+        count=$((${tally[$seen]:-0} + 1))
+        tally[$seen]=$count
+        if [ "$count" -gt "$most" ]; then most=$count best=$seen; fi
     done
-    seen=${readings# }
-    return 1
+    seen="${!tally[*]}"
+    [ "$most" -ge 2 ] || return 1
+    for reading in "${!tally[@]}"; do
+        if [ "${reading//-/}" = "${best//-/}" ] && [ "${#reading}" -gt "${#best}" ]; then
+            best=$reading
+        fi
+    done
+    [[ "$best" =~ ^X([+-])([0-9]+)=(-?)([0-9]+)$ ]] || return 1
+    a=$((${BASH_REMATCH[1]}${BASH_REMATCH[2]})) b=$((${BASH_REMATCH[3]}${BASH_REMATCH[4]}))
 }
 # One problem on the Type 1 screen in front, drawn, read, solved by
 # subtracting A and checked, in the program's language: the answer display's
