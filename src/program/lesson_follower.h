@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "lesson/lesson_run.h"
 #include "practice/practice_listener.h"
