@@ -7,7 +7,9 @@
 #                             (one file that opens from disk) and the SCORM packages
 #                             build-web/quillfen1-scorm12.zip and quillfen1-scorm2004.zip
 #                             (their lesson: ten Type 1 problems; the teacher's page,
-#                             lesson.html, makes them for any lesson)
+#                             lesson.html, makes them for any lesson), and
+#                             build-web/test-site/, the same site with the module of
+#                             the page's tests
 # Needs Debian's emscripten, nodejs and npm (scripts/install-deps.sh installs them).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,7 +18,8 @@ out=build-web
 wasm=$out/wasm
 
 emcmake cmake -S . -B "$wasm" -DCMAKE_BUILD_TYPE=MinSizeRel -DQUILLFEN_WERROR=ON >/dev/null
-cmake --build "$wasm" --parallel 2 --target quillfen1 quillfen1-single empty-module catalogues
+cmake --build "$wasm" --parallel 2 --target quillfen1 quillfen1-single quillfen1-test quillfen1-handout \
+    empty-module catalogues
 
 # The files of a build, staged under their own names, then made into the
 # site: the files that change from build to build named by their content.
@@ -47,7 +50,15 @@ done
 # The site, its hosting files (.htaccess and web.config inside it, nginx.conf
 # in $out/hosting/), the SCORM packages and the single file that opens from disk.
 site=$out/site
-python3 web/make_site.py "$stage" "$site" "$out/hosting" --packages "$out" --single "$wasm/bin/quillfen1-single.js" "$out/quillfen1.html"
+python3 web/make_site.py "$stage" "$site" "$out/hosting" --packages "$out" "$wasm/bin/quillfen1-handout.js" \
+    --single "$wasm/bin/quillfen1-single.js" "$out/quillfen1.html"
+# The site of the page's tests: the module with their hooks in place of the shipped one.
+test_stage=$out/test-stage
+rm -rf "$test_stage"
+cp -r "$stage" "$test_stage"
+cp "$wasm/bin/quillfen1-test.js" "$test_stage/quillfen1.js"
+cp "$wasm/bin/quillfen1-test.wasm" "$test_stage/quillfen1.wasm"
+python3 web/make_site.py "$test_stage" "$out/test-site" "$out/test-hosting" --test
 echo "Built $site/ and $out/quillfen1.html"
 
 [ "${1:-}" = "--build" ] && exit 0

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Makes the site a school hosts from the staged files of a build.
 
-   web/make_site.py STAGE SITE HOSTING [--packages FOLDER] [--single MODULE HTML]
+   web/make_site.py STAGE SITE HOSTING [--packages FOLDER HANDOUT] [--single MODULE HTML] [--test]
 
 The page's scripts, its style sheet, the module and the catalogues get the
 first 16 hex digits of their SHA-256 in their names, in the folder files/
@@ -25,11 +25,17 @@ files and of the SCORM packages. The teacher's page is given, in its kit
 block, the files of a package, the packages' manifests with the lesson left
 open, and the hosting rules it checks the server against. With --packages,
 FOLDER receives the SCORM 1.2 and 2004 packages of the site with a lesson
-of ten Type 1 problems (quillfen1-scorm12.zip, quillfen1-scorm2004.zip).
+of ten Type 1 problems (quillfen1-scorm12.zip, quillfen1-scorm2004.zip),
+their manifests written by HANDOUT (the build's quillfen1-handout.js, run
+in node), which writes them as the teacher's page does.
 With --single, HTML is
 the whole page in one file that opens from disk, with MODULE (the module
 that carries its own WebAssembly), every catalogue and the page's modules,
 put together into one script, inside it.
+
+The module of a site exports no test hook (qf_test_...), nor does the one
+in the single file: with --test, the stage holds the test module, whose
+hooks the page's tests use, and the site is theirs.
 
 The page's modules keep to a few forms, which the build checks: they import
 by `import { a, b } from './file.js';` at the start of a line, never
@@ -44,7 +50,9 @@ import json
 import os
 import re
 import shutil
+import subprocess
 import sys
+import tempfile
 import zipfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -190,26 +198,48 @@ def manifest_templates(package_files):
     return templates
 
 
-def manifest_for(template, parameters, title):
-    """A manifest for one lesson, as the teacher's page makes it too."""
-    identifier = "quillfen1-" + parameters.replace("=", "").replace("&", "-")
-    return (template.replace("@IDENTIFIER@", identifier).replace("@TITLE@", xml_escaped(title))
-            .replace("@PARAMETERS@", xml_escaped("?" + parameters)))
+def manifest_for(handout, template, parameters):
+    """A manifest for one lesson, written by the models' own writer."""
+    with tempfile.NamedTemporaryFile("w", encoding="utf-8", suffix=".xml") as written:
+        written.write(template)
+        written.flush()
+        made = subprocess.run(["node", "--no-experimental-fetch", handout, "manifest", written.name, parameters],
+                              capture_output=True, text=True, check=False)
+    assert made.returncode == 0 and made.stdout, f"{handout}: {made.stderr.strip()}"
+    return made.stdout
 
 
-def write_packages(site, package_files, templates, folder):
+def write_packages(site, package_files, templates, folder, handout):
     for version, template in templates.items():
         target = os.path.join(folder, f"quillfen1-scorm{version.replace('.', '')}.zip")
         os.makedirs(folder, exist_ok=True)
         with zipfile.ZipFile(target, "w", zipfile.ZIP_DEFLATED) as package:
-            package.writestr("imsmanifest.xml", manifest_for(template, PACKAGE_LESSON, "Quillfen 1"))
+            package.writestr("imsmanifest.xml", manifest_for(handout, template, PACKAGE_LESSON))
             for name in package_files:
                 package.write(os.path.join(site, name), name)
 
 
-def make_site(stage, site, hosting, packages=None):
+def module_exports(loader):
+    """The models' functions a module's loader hands the page: the C names
+    of its exports, which the loader keeps however it shortens the rest."""
+    names = set(re.findall(r'Module\["_(qf_\w+)"\]', loader.decode("utf-8")))
+    assert "qf_state" in names, "the module's loader lists none of the models' functions"
+    return names
+
+
+def check_hooks(loader, name, test):
+    """A shipped module exports no test hook; the test module has them."""
+    hooks = sorted(export for export in module_exports(loader) if export.startswith("qf_test_"))
+    if test:
+        assert hooks, f"{name} is no test module: it has no qf_test_ hooks"
+    else:
+        assert not hooks, f"{name} ships test hooks: {', '.join(hooks)}"
+
+
+def make_site(stage, site, hosting, packages=None, test=False):
     files = staged_files(stage)
     contents = {name: read(os.path.join(stage, name)) for name in files}
+    check_hooks(contents["quillfen1.js"], "quillfen1.js", test)
     names = {name: hashed_name(name, contents[name]) for name in files if HASHED.match(name)}
     pages = {name: contents[name].decode("utf-8") for name in PAGES}
     modules, orders = {}, {}
@@ -278,7 +308,7 @@ def make_site(stage, site, hosting, packages=None):
         text = open(os.path.join(HERE, "hosting", template), encoding="utf-8").read()
         write(target, text.replace("@POLICY@", rules["policy"]))
     if packages:
-        write_packages(site, package_files, templates, packages)
+        write_packages(site, package_files, templates, *packages)
     return names
 
 
@@ -304,6 +334,7 @@ def make_single(stage, module, target):
     script, which runs as the modules would."""
     text = lambda name: read(os.path.join(stage, name)).decode("utf-8")
     page = text("index.html")
+    check_hooks(read(module), os.path.basename(module), False)
     icon = "data:image/svg+xml;base64," + base64.b64encode(read(os.path.join(stage, "quillfen1.svg"))).decode()
 
     def script(body):
@@ -340,15 +371,17 @@ def main(argv):
     if len(argv) < 3:
         sys.exit(__doc__)
     stage, site, hosting = argv[:3]
-    rest, packages, single = argv[3:], None, None
+    rest, packages, single, test = argv[3:], None, None, False
     while rest:
-        if rest[0] == "--packages" and len(rest) >= 2:
-            packages, rest = rest[1], rest[2:]
+        if rest[0] == "--packages" and len(rest) >= 3:
+            packages, rest = rest[1:3], rest[3:]
         elif rest[0] == "--single" and len(rest) >= 3:
             single, rest = rest[1:3], rest[3:]
+        elif rest[0] == "--test":
+            test, rest = True, rest[1:]
         else:
             sys.exit(__doc__)
-    make_site(stage, site, hosting, packages)
+    make_site(stage, site, hosting, packages, test)
     if single:
         make_single(stage, *single)
 

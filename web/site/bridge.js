@@ -64,14 +64,17 @@ export const layoutOf = (screen, compact) => json('qf_layout', ['string', 'numbe
 export const useCatalogue = (language, bytes) => call('qf_language', 'number', ['string', 'array', 'number'],
     [language, new Uint8Array(bytes), bytes.byteLength]) !== 0;
 
-// A teacher's lesson in the page's address: each parameter handed over as
-// the address gives it, the lesson the models read from them (with what is
-// wrong, in the student's language), the program started with it, and what a
-// learning platform is told of its test.
+// A teacher's lesson in the page's address or the teacher's form: each
+// parameter handed over as the address gives it, the lesson the models read
+// from them (with what is wrong, in the student's language, and the lesson
+// as it is handed out), a SCORM manifest for it from an edition's template,
+// the program started with it, and what a learning platform is told of its
+// test.
 export const lessonBridge = {
     value: (name, value) => call('qf_lesson_value', null, ['string', 'string'], [name, value]),
     clear: () => call('qf_lesson_clear', null, [], []),
     read: () => json('qf_lesson_read'),
+    manifest: (template) => json('qf_lesson_manifest', ['string'], [template]),
     start: () => call('qf_lesson_start', 'number', [], []) !== 0,
     // version 12 or 2004; seconds spent since the platform's launch; the
     // launch's mode as the platform gave it.
@@ -89,9 +92,9 @@ export const speechBridge = {
     requests: () => json('qf_requests'),
 };
 
-// What only the scenario player asks for: the models started again, the
-// next random numbers, the registry and the files a scenario sets up, and
-// the state of the drill.
+// What only the page's tests ask for, which only the test module answers:
+// the models started again, the next random numbers, the registry and the
+// files a scenario sets up, and the state of the drill.
 export const testBridge = {
     restart: () => call('qf_test_restart', null, [], []),
     random: (value) => call('qf_test_random', null, ['number'], [value]),

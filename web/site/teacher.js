@@ -60,7 +60,8 @@ function makeForm() {
             ...options([['', tr('The student\'s own')], ...shipped.map((code) => [code, displayNames(code)])], ''))));
 }
 
-// The lesson as the form gives it, read by the models.
+// The lesson as the form gives it, read by the models, which write how it
+// is handed out.
 function readForm() {
     lessonBridge.clear();
     const form = byId('lesson-form');
@@ -69,14 +70,9 @@ function readForm() {
         if (value !== '') lessonBridge.value(name, value);
     }
     if (form.elements.lock.checked) lessonBridge.value('lock', '1');
-    const lang = form.elements.lang.value;
-    if (lang) lessonBridge.value('lang', lang);
-    const reading = lessonBridge.read();
-    // Reading aloud stands beside the lesson, in the link and on the command line.
-    const readAloud = form.elements.readaloud.checked;
-    if (reading.lesson && readAloud) reading.lesson.commandLine += ' --read-aloud';
-    return { ...reading, lang, parameters: reading.lesson
-        ? reading.lesson.query + (lang ? `&lang=${lang}` : '') + (readAloud ? '&readaloud=1' : '') : '' };
+    if (form.elements.lang.value) lessonBridge.value('lang', form.elements.lang.value);
+    if (form.elements.readaloud.checked) lessonBridge.value('readaloud', '1');
+    return lessonBridge.read();
 }
 
 // The QR code of a text, drawn as SVG: a dark square for each dark module,
@@ -111,34 +107,19 @@ function qrCode(text) {
     return svg;
 }
 
-// A lesson's name for its package's identifier and file, from the address's
-// parameters: "quillfen1-type2-range20-test10".
-const packageName = (parameters) => `quillfen1-${parameters.replace(/=/g, '').replace(/&/g, '-')}`;
-
-const xmlEscaped = (text) => text.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;').replace(/"/g, '&quot;');
-
-// A package's manifest for the lesson: its identifier, title and the
-// parameters a platform appends to the page's address.
-function manifestFor(version, made) {
-    return kit.manifests[version]
-        .replaceAll('@IDENTIFIER@', packageName(made.parameters))
-        .replaceAll('@TITLE@', xmlEscaped(`Quillfen 1: ${made.lesson.described}`))
-        .replaceAll('@PARAMETERS@', xmlEscaped(`?${made.parameters}`));
-}
-
 // The package made from the site's own files and offered as a download.
 async function download(version, made, button) {
     const status = byId('package-status');
     button.disabled = true;
     status.textContent = tr('Making the package...');
     try {
-        const entries = [['imsmanifest.xml', new TextEncoder().encode(manifestFor(version, made))]];
+        const entries = [['imsmanifest.xml', new TextEncoder().encode(lessonBridge.manifest(kit.manifests[version]))]];
         for (const file of kit.packageFiles) {
             const response = await fetch(new URL(file, location.href), { cache: 'no-cache' });
             if (!response.ok) throw new Error(`${file}: ${response.status}`);
             entries.push([file, new Uint8Array(await response.arrayBuffer())]);
         }
-        const name = `${packageName(made.parameters)}-scorm${version.replace('.', '')}.zip`;
+        const name = `${made.lesson.packageName}-scorm${version.replace('.', '')}.zip`;
         const archive = zipOf(entries);
         if (testHook?.download) {
             // A test of the page takes the package itself, in any browser.
@@ -169,13 +150,13 @@ function show() {
     problems.hidden = made.problems.length === 0;
     byId('lesson-out').hidden = !made.lesson;
     if (!made.lesson) return;
-    const link = new URL(`?${made.parameters}`, new URL('./', location.href)).href;
+    const link = new URL(`?${made.lesson.parameters}`, new URL('./', location.href)).href;
     byId('lesson-described').textContent = made.lesson.described;
     byId('lesson-link').value = link;
     byId('lesson-open').href = link;
     byId('lesson-qr').replaceChildren(qrCode(link));
     byId('lesson-command').textContent = made.lesson.commandLine;
-    root.dataset.lesson = made.parameters;
+    root.dataset.lesson = made.lesson.parameters;
 }
 
 function makePage() {

@@ -8,6 +8,9 @@ const path = require('path');
 
 const root = path.resolve(__dirname, '../../..');
 const site = path.join(root, 'build-web/site');
+// The same site with the module of the page's tests, whose hooks draw known
+// numbers and start a test's program: for the checks that set the test hook.
+const testSite = path.join(root, 'build-web/test-site');
 
 // The headers a school's server sends with the site, as the hosting files
 // built beside it set them (web/hosting/): the types, the caching and the
@@ -155,4 +158,4 @@ const head = (url) => new Promise((resolve, reject) => {
     }).on('error', reject);
 });
 
-module.exports = { root, site, hosting, hostingCases, serve, freePort, head };
+module.exports = { root, site, testSite, hosting, hostingCases, serve, freePort, head };
