@@ -21,7 +21,7 @@ xgettext --language=C++ --from-code=UTF-8 --keyword= --keyword=Tr --keyword=TrMa
     --output="$pot" "${sources[@]}"
 # The browser page's own few texts, marked tr('...') in any of its modules.
 pages=(web/site/*.js)
-xgettext --join-existing --language=JavaScript --from-code=UTF-8 --keyword= --keyword=tr \
+xgettext --join-existing --language=JavaScript --from-code=UTF-8 --keyword= --keyword=tr --keyword=trFill:1 \
     --no-location --sort-output --output="$pot" "${pages[@]}"
 # The Group Policy template's texts (package/windows/policy/adml.its says
 # which); xgettext knows an XML file by its name.

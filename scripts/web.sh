@@ -50,7 +50,8 @@ done
 # The site, its hosting files (.htaccess and web.config inside it, nginx.conf
 # in $out/hosting/), the SCORM packages and the single file that opens from disk.
 site=$out/site
-python3 web/make_site.py "$stage" "$site" "$out/hosting" --packages "$out" "$wasm/bin/quillfen1-handout.js" \
+handout=$wasm/bin/quillfen1-handout.js
+python3 web/make_site.py "$stage" "$site" "$out/hosting" --handout "$handout" --packages "$out" \
     --single "$wasm/bin/quillfen1-single.js" "$out/quillfen1.html"
 # The site of the page's tests: the module with their hooks in place of the shipped one.
 test_stage=$out/test-stage
@@ -58,7 +59,7 @@ rm -rf "$test_stage"
 cp -r "$stage" "$test_stage"
 cp "$wasm/bin/quillfen1-test.js" "$test_stage/quillfen1.js"
 cp "$wasm/bin/quillfen1-test.wasm" "$test_stage/quillfen1.wasm"
-python3 web/make_site.py "$test_stage" "$out/test-site" "$out/test-hosting" --test
+python3 web/make_site.py "$test_stage" "$out/test-site" "$out/test-hosting" --handout "$handout" --test
 echo "Built $site/ and $out/quillfen1.html"
 
 [ "${1:-}" = "--build" ] && exit 0

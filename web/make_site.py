@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Makes the site a school hosts from the staged files of a build.
 
-   web/make_site.py STAGE SITE HOSTING [--packages FOLDER HANDOUT] [--single MODULE HTML] [--test]
+   web/make_site.py STAGE SITE HOSTING [--handout TOOL] [--packages FOLDER] [--single MODULE HTML] [--test]
 
 The page's scripts, its style sheet, the module and the catalogues get the
 first 16 hex digits of their SHA-256 in their names, in the folder files/
@@ -23,11 +23,12 @@ Two pages stand in the site: the student's (index.html) and the teacher's
 What the teacher's page alone uses is left out of the service worker's
 files and of the SCORM packages. The teacher's page is given, in its kit
 block, the files of a package, the packages' manifests with the lesson left
-open, and the hosting rules it checks the server against. With --packages,
-FOLDER receives the SCORM 1.2 and 2004 packages of the site with a lesson
-of ten Type 1 problems (quillfen1-scorm12.zip, quillfen1-scorm2004.zip),
-their manifests written by HANDOUT (the build's quillfen1-handout.js, run
-in node), which writes them as the teacher's page does.
+open, and the hosting rules it checks the server against. TOOL is the build's quillfen1-handout.js, run in node: it gives the pages
+the settings of a lesson as the models have them (in their lesson-form
+block), and writes the packages' manifests as the teacher's page does. With
+--packages, FOLDER receives the SCORM 1.2 and 2004 packages of the site with
+a lesson of ten Type 1 problems (quillfen1-scorm12.zip,
+quillfen1-scorm2004.zip).
 With --single, HTML is
 the whole page in one file that opens from disk, with MODULE (the module
 that carries its own WebAssembly), every catalogue and the page's modules,
@@ -70,6 +71,8 @@ KIT_BLOCK = '<script type="application/json" id="kit">{}</script>'
 PACKAGE_LESSON = "type=1&range=10&test=10"
 # Where index.html carries the built names of the WebAssembly module and the catalogues.
 FILES_BLOCK = '<script type="application/json" id="files">{}</script>'
+# Where a page carries the settings of a lesson.
+LESSON_FORM_BLOCK = '<script type="application/json" id="lesson-form">{}</script>'
 MODULE_SCRIPT = re.compile(r'<script type="module" src="([\w-]+\.js)"></script>\n')
 IMPORT = re.compile(r"^import \{([^}]*)\} from '\./([\w-]+\.js)';\n", re.M)
 EXPORT = re.compile(r"^export (?:async )?(?:function\*? *|class |const )([\w$]+)", re.M)
@@ -198,15 +201,29 @@ def manifest_templates(package_files):
     return templates
 
 
+def handout_says(handout, *arguments):
+    """What the models' handout tool writes."""
+    assert handout, "the pages need the handout tool (--handout)"
+    made = subprocess.run(["node", "--no-experimental-fetch", handout, *arguments],
+                          capture_output=True, text=True, check=False)
+    assert made.returncode == 0 and made.stdout, f"{handout}: {made.stderr.strip()}"
+    return made.stdout
+
+
 def manifest_for(handout, template, parameters):
     """A manifest for one lesson, written by the models' own writer."""
     with tempfile.NamedTemporaryFile("w", encoding="utf-8", suffix=".xml") as written:
         written.write(template)
         written.flush()
-        made = subprocess.run(["node", "--no-experimental-fetch", handout, "manifest", written.name, parameters],
-                              capture_output=True, text=True, check=False)
-    assert made.returncode == 0 and made.stdout, f"{handout}: {made.stderr.strip()}"
-    return made.stdout
+        return handout_says(handout, "manifest", written.name, parameters)
+
+
+def with_lesson_form(page, handout):
+    """A page given the settings of a lesson, where it has a block for them."""
+    if LESSON_FORM_BLOCK not in page:
+        return page
+    form = json.dumps(json.loads(handout_says(handout, "lesson-form")), sort_keys=True)
+    return page.replace(LESSON_FORM_BLOCK, LESSON_FORM_BLOCK.replace("{}", form))
 
 
 def write_packages(site, package_files, templates, folder, handout):
@@ -236,12 +253,12 @@ def check_hooks(loader, name, test):
         assert not hooks, f"{name} ships test hooks: {', '.join(hooks)}"
 
 
-def make_site(stage, site, hosting, packages=None, test=False):
+def make_site(stage, site, hosting, handout=None, packages=None, test=False):
     files = staged_files(stage)
     contents = {name: read(os.path.join(stage, name)) for name in files}
     check_hooks(contents["quillfen1.js"], "quillfen1.js", test)
     names = {name: hashed_name(name, contents[name]) for name in files if HASHED.match(name)}
-    pages = {name: contents[name].decode("utf-8") for name in PAGES}
+    pages = {name: with_lesson_form(contents[name].decode("utf-8"), handout) for name in PAGES}
     modules, orders = {}, {}
     for name, page in pages.items():
         found, orders[name] = page_modules(contents, page)
@@ -308,7 +325,7 @@ def make_site(stage, site, hosting, packages=None, test=False):
         text = open(os.path.join(HERE, "hosting", template), encoding="utf-8").read()
         write(target, text.replace("@POLICY@", rules["policy"]))
     if packages:
-        write_packages(site, package_files, templates, *packages)
+        write_packages(site, package_files, templates, packages, handout)
     return names
 
 
@@ -328,12 +345,12 @@ def carried_catalogues(stage):
     return "".join(blocks)
 
 
-def make_single(stage, module, target):
+def make_single(stage, module, target, handout):
     """The whole page in one file: style, scripts, the module, the icon and
     every catalogue inside it; the page's modules put together into one
     script, which runs as the modules would."""
     text = lambda name: read(os.path.join(stage, name)).decode("utf-8")
-    page = text("index.html")
+    page = with_lesson_form(text("index.html"), handout)
     check_hooks(read(module), os.path.basename(module), False)
     icon = "data:image/svg+xml;base64," + base64.b64encode(read(os.path.join(stage, "quillfen1.svg"))).decode()
 
@@ -371,19 +388,21 @@ def main(argv):
     if len(argv) < 3:
         sys.exit(__doc__)
     stage, site, hosting = argv[:3]
-    rest, packages, single, test = argv[3:], None, None, False
+    rest, handout, packages, single, test = argv[3:], None, None, None, False
     while rest:
-        if rest[0] == "--packages" and len(rest) >= 3:
-            packages, rest = rest[1:3], rest[3:]
+        if rest[0] == "--handout" and len(rest) >= 2:
+            handout, rest = rest[1], rest[2:]
+        elif rest[0] == "--packages" and len(rest) >= 2:
+            packages, rest = rest[1], rest[2:]
         elif rest[0] == "--single" and len(rest) >= 3:
             single, rest = rest[1:3], rest[3:]
         elif rest[0] == "--test":
             test, rest = True, rest[1:]
         else:
             sys.exit(__doc__)
-    make_site(stage, site, hosting, packages, test)
+    make_site(stage, site, hosting, handout, packages, test)
     if single:
-        make_single(stage, *single)
+        make_single(stage, *single, handout)
 
 
 if __name__ == "__main__":

@@ -211,6 +211,12 @@ std::string LessonCommandLine(const Lesson& lesson) {
     return line;
 }
 
+const char* LessonTypeCaption(int type) {
+    Lesson lesson;
+    lesson.type = type;
+    return kCaptions[TypeIndex(lesson)];
+}
+
 const char* LessonScreen(const Lesson& lesson) {
     return kScreens[TypeIndex(lesson)];
 }

@@ -127,6 +127,10 @@ std::string DescribeLesson(const Lesson& lesson);
 // "quillfen1 --type 2 --range 20 --test 10 --lock --lang de".
 std::string LessonCommandLine(const Lesson& lesson);
 
+// The caption of a lesson type's practice screen as the catalogues know it,
+// untranslated: "Type 2 Equations".
+const char* LessonTypeCaption(int type);
+
 // The names of a lesson's screen and of its menu command: frmType2, mnuType2.
 const char* LessonScreen(const Lesson& lesson);
 const char* LessonMenuCommand(const Lesson& lesson);

@@ -1,8 +1,13 @@
-// The site build's own lesson packages, made by the same writer as the
-// teacher's page makes them:
+// What the site's build takes of a lesson from the models, run in node:
 //   node quillfen1-handout.js manifest TEMPLATE PARAMETERS
 // writes TEMPLATE's manifest for the lesson of PARAMETERS
-// ("type=1&range=10&test=10", values as they stand, not percent-encoded).
+// ("type=1&range=10&test=10", values as they stand, not percent-encoded), as
+// the teacher's page writes a package's;
+//   node quillfen1-handout.js lesson-form
+// writes, as JSON, the settings of a lesson as the settings table has them:
+// {"names": [...], "types": [[1, "Type 1 Equations"], ...], "ranges": [10, ...],
+// "test": [1, 100], "pass": [0, 100]}, for the pages, which never write them
+// again.
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -11,7 +16,10 @@
 #include <string_view>
 #include <vector>
 
+#include "json.h"
 #include "lesson/handout.h"
+#include "lesson/lesson_run.h"
+#include "settings/settings_table.h"
 
 namespace {
 
@@ -29,11 +37,49 @@ std::vector<quillfen::NamedValue> ValuesOf(std::string_view parameters) {
     return values;
 }
 
+std::string LessonForm() {
+    using quillfen::web::Json;
+    Json json;
+    json.Open('{');
+    json.Key("names").Open('[');
+    for (const quillfen::SettingRow& row : quillfen::SettingsTable()) {
+        if (row.lesson) json.Element().String(row.name);
+    }
+    json.Close(']');
+    const auto choices = [&json](std::string_view name) {
+        json.Open('[');
+        for (int choice : quillfen::SettingNamed(name)->choices) {
+            if (choice) json.Element().Number(choice);
+        }
+        json.Close(']');
+    };
+    json.Key("types").Open('[');
+    for (int type : quillfen::SettingNamed("type")->choices) {
+        if (!type) continue;
+        json.Open('[').Number(type).Element().String(quillfen::LessonTypeCaption(type)).Close(']');
+    }
+    json.Close(']');
+    json.Key("ranges");
+    choices("range");
+    for (const char* name : {"test", "pass"}) {
+        const quillfen::SettingRow& row = *quillfen::SettingNamed(name);
+        json.Key(name).Open('[').Number(row.low).Element().Number(row.high).Close(']');
+    }
+    json.Close('}');
+    return json.Text();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::string_view(argv[1]) == "lesson-form") {
+        std::cout << LessonForm() << "\n";
+        return std::cout ? 0 : 1;
+    }
     if (argc != 4 || std::string_view(argv[1]) != "manifest") {
-        std::fprintf(stderr, "usage: quillfen1-handout manifest TEMPLATE PARAMETERS\n");
+        std::fprintf(stderr,
+                     "usage: quillfen1-handout manifest TEMPLATE PARAMETERS\n"
+                     "       quillfen1-handout lesson-form\n");
         return 2;
     }
     std::ifstream file(argv[2], std::ios::binary);

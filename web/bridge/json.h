@@ -47,6 +47,11 @@ public:
         first_ = true;  // the value follows without a comma
         return *this;
     }
+    // The next value of an array, after a comma when one came before.
+    Json& Element() {
+        Separate();
+        return *this;
+    }
     Json& Open(char bracket) {
         Separate();
         out_ += bracket;

@@ -48,6 +48,8 @@ export const catalogue = language === 'en' ? Promise.resolve(null)
 let translations = new Map();
 // A text of the page in the student's language, English where it has none.
 export const tr = (text) => translations.get(text) || text;
+// A text translated with its {1}, {2}... filled in.
+export const trFill = (text, ...values) => tr(text).replace(/\{(\d)\}/g, (found, n) => String(values[n - 1] ?? found));
 // The page's texts in use (none: English), and the texts to use from now on.
 export const textsInUse = () => translations;
 export function useTexts(found) {

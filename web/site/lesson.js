@@ -7,9 +7,10 @@
 import { lessonBridge } from './bridge.js';
 import { tr } from './catalogue.js';
 
-// The address's names that belong to a lesson; every other parameter (lang,
-// a platform's own) is left to its reader.
-const lessonNames = ['type', 'range', 'test', 'pass', 'lock'];
+// The address's names that belong to a lesson, as the build took them from
+// the models; every other parameter (lang, a platform's own) is left to its
+// reader.
+const lessonNames = JSON.parse(document.getElementById('lesson-form').textContent).names;
 
 // Whether the address asks for a lesson at all.
 export const lessonAsked = () =>

@@ -4,13 +4,16 @@
 // learning platform, made here in the browser. Below, what this site's
 // server sends that the student's page needs.
 import { lessonBridge, startModule, useCatalogue } from './bridge.js';
-import { catalogue, files, language, readCatalogue, tr, useTexts } from './catalogue.js';
+import { catalogue, files, language, readCatalogue, tr, trFill, useTexts } from './catalogue.js';
 import { checkServer } from './hosting.js';
 import { zipOf } from './zip.js';
 
 // What the build gives the page: the files of a package, its manifests with
 // the lesson left open, and the hosting rules.
 const kit = JSON.parse(document.getElementById('kit').textContent);
+// A lesson's settings as the build took them from the models: the types with
+// their screens' captions, the ranges, the spans of test and pass.
+const lessonForm = JSON.parse(document.getElementById('lesson-form').textContent);
 const root = document.documentElement;
 // Only the page's tests set this, before the page loads.
 const testHook = window.__quillfenTestHook || null;
@@ -43,15 +46,14 @@ function makeForm() {
     const shipped = ['en', ...Object.keys(files).map((file) => /^locale\/(\w+)\.mo$/.exec(file)?.[1]).filter(Boolean)];
     return element('form', { id: 'lesson-form' },
         field('lesson-type', tr('Practice screen'), element('select', { id: 'lesson-type', name: 'type' },
-            ...options([['1', tr('Type 1 Equations')], ['2', tr('Type 2 Equations')], ['3', tr('Type 3 Equations')],
-                ['4', tr('Type 4 Equations')]], '1'))),
+            ...options(lessonForm.types.map(([type, caption]) => [String(type), tr(caption)]), '1'))),
         field('lesson-range', tr('Numbers'), element('select', { id: 'lesson-range', name: 'range' },
-            ...options(['10', '20', '50', '100'].map((n) => [n, `0-${n}`]), '10'))),
+            ...options(lessonForm.ranges.map((n) => [String(n), `0-${n}`]), '10'))),
         field('lesson-test', tr('Problems in the test'), element('input', { id: 'lesson-test', name: 'test', type: 'text',
             inputmode: 'numeric', value: '10', size: '4', 'aria-describedby': 'lesson-test-hint' }),
-        tr('1 to 100; empty: practice without a test')),
+        trFill('{1} to {2}; empty: practice without a test', ...lessonForm.test)),
         field('lesson-pass', tr('Pass mark (%)'), element('input', { id: 'lesson-pass', name: 'pass', type: 'text',
-            inputmode: 'numeric', size: '4', 'aria-describedby': 'lesson-pass-hint' }), tr('0 to 100; empty: none')),
+            inputmode: 'numeric', size: '4', 'aria-describedby': 'lesson-pass-hint' }), trFill('{1} to {2}; empty: none', ...lessonForm.pass)),
         element('p', { class: 'field' }, element('input', { id: 'lesson-lock', name: 'lock', type: 'checkbox', value: '1' }),
             element('label', { for: 'lesson-lock' }, tr('Keep the student on this practice screen'))),
         element('p', { class: 'field' }, element('input', { id: 'lesson-readaloud', name: 'readaloud', type: 'checkbox', value: '1' }),
