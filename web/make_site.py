@@ -57,9 +57,13 @@ import tempfile
 import zipfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+# A language's catalogue in the stage, named by its code: scripts/web.sh
+# copies whichever the build compiled from po/LINGUAS, whose codes have two
+# or three letters.
+CATALOGUE = r"locale/([a-z]{2,3}(?:_[A-Z]{2})?)\.mo"
 # The files named by their content, besides the page's modules.
 HASHED = re.compile(r"^(style\.css|teacher\.css|qrcode\.js|quillfen1\.js|quillfen1\.wasm"
-                    r"|locale/[a-z]{2}(_[A-Z]{2})?\.mo)$")
+                    r"|" + CATALOGUE + r")$")
 # The student's page and the teacher's.
 PAGES = ("index.html", "lesson.html")
 # Scripts that are no module of a page: the module's loader, the QR code
@@ -337,7 +341,7 @@ def carried_catalogues(stage):
     their bytes."""
     blocks = []
     for name in staged_files(stage):
-        found = re.match(r"^locale/([a-z]{2}(_[A-Z]{2})?)\.mo$", name)
+        found = re.fullmatch(CATALOGUE, name)
         if found:
             data = base64.b64encode(read(os.path.join(stage, name))).decode()
             blocks.append(f'<script type="application/octet-stream" data-catalogue="{found[1]}">{data}</script>\n')

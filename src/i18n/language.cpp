@@ -1,11 +1,11 @@
 #include "i18n/language.h"
 
 #include <algorithm>
-#include <array>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 
+#include "i18n/language_facts.h"
 #include "i18n/translate.h"
 
 namespace quillfen {
@@ -77,12 +77,8 @@ std::string CatalogueFile(const std::string& prefix, std::string_view language) 
 }
 
 DecimalMark DecimalMarkOf(std::string_view language) {
-    // Each of these writes 2,5 at school.
-    static constexpr std::array<std::string_view, 8> kDecimalComma = {"de", "es", "fr", "it",
-                                                                      "nl", "pl", "pt", "uk"};
-    return std::find(kDecimalComma.begin(), kDecimalComma.end(), language) != kDecimalComma.end()
-               ? DecimalMark::Comma
-               : DecimalMark::Point;
+    const LanguageFacts* facts = FactsOf(language);
+    return facts ? facts->decimalMark : DecimalMark::Point;
 }
 
 bool UseLanguageCatalogue(std::string_view language, std::string_view bytes) {
@@ -111,20 +107,8 @@ const std::string& LanguageInUse() {
 }
 
 const char* LanguageEnglishName(std::string_view language) {
-    static constexpr std::array<std::pair<std::string_view, const char*>, 8> kNames = {{
-        {"de", TrMark("German")},
-        {"es", TrMark("Spanish")},
-        {"fr", TrMark("French")},
-        {"it", TrMark("Italian")},
-        {"nl", TrMark("Dutch")},
-        {"pl", TrMark("Polish")},
-        {"pt", TrMark("Portuguese")},
-        {"uk", TrMark("Ukrainian")},
-    }};
-    for (const auto& [code, name] : kNames) {
-        if (code == language) return name;
-    }
-    return TrMark("English");
+    const LanguageFacts* facts = FactsOf(language);
+    return facts ? facts->englishName : TrMark("English");
 }
 
 }  // namespace quillfen

@@ -1,18 +1,18 @@
 #pragma once
 
-#include <array>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/number_text.h"
+#include "i18n/shipped_languages.h"
 
 namespace quillfen {
 
-// The languages the program ships translations for, besides its English.
-inline constexpr std::array<std::string_view, 8> kShippedLanguages = {"de", "es", "fr", "it",
-                                                                      "nl", "pl", "pt", "uk"};
+// kShippedLanguages, the languages the program ships translations for besides
+// its English, comes from po/LINGUAS (i18n/shipped_languages.h is written into
+// the build folder); what it knows of each is in i18n/language_facts.h.
 inline constexpr std::string_view kEnglish = "en";
 
 // The language of a language code or locale name, in lower case: "de" for
@@ -32,9 +32,8 @@ std::string LanguageFromEnvironment(const std::function<const char*(const char*)
 // prefix (or a build folder): share/locale/LANG/LC_MESSAGES/quillfen1.mo.
 std::string CatalogueFile(const std::string& prefix, std::string_view language);
 
-// The decimal separator a language writes at school: the point in English,
-// the comma in every other language shipped. A language not listed keeps the
-// point.
+// The decimal separator a language writes at school, from its row of facts; a
+// language with no row keeps the point.
 DecimalMark DecimalMarkOf(std::string_view language);
 
 // Makes Tr give that language: reads its catalogue below the prefix, and
@@ -49,8 +48,8 @@ bool UseLanguageCatalogue(std::string_view language, std::string_view bytes);
 // The language in use: "en" or one of the shipped ones.
 const std::string& LanguageInUse();
 
-// A shipped language's name in English, marked for translation ("German" for
-// "de"); "English" for any other code.
+// A language's name in English from its row of facts, marked for translation
+// ("German" for "de"); "English" for a code with no row.
 const char* LanguageEnglishName(std::string_view language);
 
 }  // namespace quillfen

@@ -12,9 +12,10 @@ import tempfile
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 PO = os.path.join(ROOT, "po")
-LANGUAGES = ["de", "es", "fr", "it", "nl", "pl", "pt", "uk"]
 sys.path.insert(0, os.path.join(ROOT, "tools"))
 from catalogues import entries  # noqa: E402
+from languages import shipped  # noqa: E402
+LANGUAGES = shipped()
 
 
 def main():

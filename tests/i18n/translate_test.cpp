@@ -7,9 +7,11 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "i18n/language.h"
+#include "i18n/language_facts.h"
 #include "practice/practice_screen.h"
 #include "practice/spoken_equation.h"
 #include "program/program.h"
@@ -137,6 +139,50 @@ TEST_F(Translation, EachShippedLanguageFindsItsOwnCatalogue) {
         ASSERT_TRUE(UseLanguage(language, kPrefix)) << language;
         EXPECT_EQ(LanguageInUse(), language);
         EXPECT_STREQ(Tr("Exit"), exit) << language;
+    }
+}
+
+// A line added to po/LINGUAS needs its row in the table of facts: without it
+// the language would show numbers with a point and be named "English".
+TEST(LanguageFacts, EveryShippedLanguageHasItsRow) {
+    for (const std::string_view code : kShippedLanguages) {
+        const LanguageFacts* facts = FactsOf(code);
+        ASSERT_NE(facts, nullptr) << "po/LINGUAS ships " << code
+                                  << ", but src/i18n/language_facts.cpp has no row for it";
+        EXPECT_EQ(facts->code, code);
+        ASSERT_NE(facts->englishName, nullptr) << code;
+        EXPECT_STRNE(facts->englishName, "English") << code;
+        EXPECT_TRUE(facts->windowsLocale.starts_with(std::string(code) + "-"))
+            << code << ": Windows locale " << facts->windowsLocale;
+    }
+}
+
+TEST(LanguageFacts, GiveTheDecimalMarkAndTheNameOfEachCode) {
+    struct Case {
+        const char* code;
+        DecimalMark mark;
+        const char* name;
+        const char* windowsLocale;  // null: the code has no row
+    };
+    const std::vector<Case> cases = {
+        {"de", DecimalMark::Comma, "German", "de-DE"},
+        {"pt", DecimalMark::Comma, "Portuguese", "pt-BR"},
+        {"uk", DecimalMark::Comma, "Ukrainian", "uk-UA"},
+        {"en", DecimalMark::Point, "English", "en-US"},
+        {"sv", DecimalMark::Point, "English", nullptr},
+        {"", DecimalMark::Point, "English", nullptr},
+        {"de_DE", DecimalMark::Point, "English", nullptr},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(DecimalMarkOf(c.code), c.mark) << c.code;
+        EXPECT_STREQ(LanguageEnglishName(c.code), c.name) << c.code;
+        const LanguageFacts* facts = FactsOf(c.code);
+        if (c.windowsLocale) {
+            ASSERT_NE(facts, nullptr) << c.code;
+            EXPECT_EQ(facts->windowsLocale, c.windowsLocale) << c.code;
+        } else {
+            EXPECT_EQ(facts, nullptr) << c.code;
+        }
     }
 }
 

@@ -36,14 +36,15 @@ dpkg-deb --ctrl-tarfile "$deb" | tar -xOf - ./conffiles | grep -qx /etc/quillfen
     fail "the example settings are not a configuration file"
 
 dpkg-deb -x "$deb" "$root"
+# A catalogue for every language of po/LINGUAS (a # starts a comment there).
+catalogues=$(sed 's/#.*//' "$here/../po/LINGUAS" | tr -s ' \t' '\n\n' |
+    sed '/^$/d; s|.*|usr/share/locale/&/LC_MESSAGES/quillfen1.mo|')
+[ -n "$catalogues" ] || fail "po/LINGUAS names no language"
+# shellcheck disable=SC2086 # one path a word
 for path in usr/bin/quillfen1 usr/share/applications/io.github.quillfen.Quillfen1.desktop \
     usr/share/icons/hicolor/scalable/apps/quillfen1.svg \
     usr/share/metainfo/io.github.quillfen.Quillfen1.metainfo.xml \
-    usr/share/man/man1/quillfen1.1.gz usr/share/doc/quillfen1/copyright \
-    usr/share/locale/de/LC_MESSAGES/quillfen1.mo usr/share/locale/es/LC_MESSAGES/quillfen1.mo \
-    usr/share/locale/fr/LC_MESSAGES/quillfen1.mo usr/share/locale/it/LC_MESSAGES/quillfen1.mo \
-    usr/share/locale/nl/LC_MESSAGES/quillfen1.mo usr/share/locale/pl/LC_MESSAGES/quillfen1.mo \
-    usr/share/locale/pt/LC_MESSAGES/quillfen1.mo usr/share/locale/uk/LC_MESSAGES/quillfen1.mo \
+    usr/share/man/man1/quillfen1.1.gz usr/share/doc/quillfen1/copyright $catalogues \
     usr/lib/quillfen1/quillfen1-speech.so etc/quillfen1/quillfen1.conf; do
     [ -e "$root/$path" ] || fail "not in the package: /$path"
 done

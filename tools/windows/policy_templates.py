@@ -28,18 +28,27 @@ import xml.etree.ElementTree as ET
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 sys.path.insert(0, os.path.join(ROOT, "tools"))
 from catalogues import entries  # noqa: E402
+from languages import shipped, windows_locales  # noqa: E402
 POLICY = os.path.join(ROOT, "package", "windows", "policy")
 NS = "http://schemas.microsoft.com/GroupPolicy/2006/07/PolicyDefinitions"
 Q = "{%s}" % NS
-# The folder Windows looks in for each shipped language's texts.
-LOCALES = {"de": "de-DE", "es": "es-ES", "fr": "fr-FR", "it": "it-IT", "nl": "nl-NL",
-           "pl": "pl-PL", "pt": "pt-BR", "uk": "uk-UA"}
 # The texts an .adml holds: strings, and the labels of the settings' boxes.
 TEXT_TAGS = ("string", "dropdownList", "decimalTextBox")
 
 
 def texts(tree):
     return [e for tag in TEXT_TAGS for e in tree.iter(Q + tag)]
+
+
+def locales():
+    """The folder Windows looks in for each shipped language's texts: the
+    Windows locale of its row in the table of facts."""
+    known = windows_locales()
+    missing = [language for language in shipped() if language not in known]
+    if missing:
+        sys.exit(f"policy templates: src/i18n/language_facts.cpp gives no Windows locale for "
+                 f"{', '.join(missing)} (po/LINGUAS ships it)")
+    return {language: known[language] for language in shipped()}
 
 
 def make(out):
@@ -49,7 +58,7 @@ def make(out):
     english = os.path.join(POLICY, "en-US", "quillfen1.adml")
     shutil.copy(english, os.path.join(out, "en-US"))
     marked = entries(os.path.join(ROOT, "po", "quillfen1.pot"))
-    for language, locale in sorted(LOCALES.items()):
+    for language, locale in sorted(locales().items()):
         translations = entries(os.path.join(ROOT, "po", language + ".po"))
         tree = ET.parse(english)
         missing = []
