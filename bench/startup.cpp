@@ -1,4 +1,4 @@
-// The program's real start-up, as RunProgram in src/app/run.cpp does it, timed
+// The program's real start-up, as RunProgram in src/desktop/run.cpp does it, timed
 // from the start of main to the first paint of the welcome screen. Run it with
 // QT_QPA_PLATFORM=offscreen.
 #include <QApplication>

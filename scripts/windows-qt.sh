@@ -129,20 +129,14 @@ if [ -n "$source_only" ]; then
     exit 0
 fi
 
-# The cross toolchain for Qt's own build: shared libraries, posix threads.
+# The cross toolchain for Qt's own build: the program's, without its static
+# linking and Wine. It is copied rather than named in place: Qt records its
+# path in the installed qt.toolchain.cmake, and the cache outlives a checkout.
 mkdir -p "$work"
-cat >"$work/toolchain.cmake" <<'EOF'
-set(CMAKE_SYSTEM_NAME Windows)
-set(CMAKE_SYSTEM_PROCESSOR x86_64)
-set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
-set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
-set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
-set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-EOF
+{
+    echo 'set(QUILLFEN_MINGW_FOR_QT ON)'
+    cat cmake/mingw-w64-x86_64.cmake
+} >"$work/toolchain.cmake"
 
 note "configuring"
 cmake -S "$tree" -B "$work/build" -G Ninja \

@@ -200,7 +200,7 @@ void MainWindowView::DropClosedWindows() {
 }
 
 void MainWindowView::SyncWindows() {
-    // Drop the windows of screens that were closed (or closed and opened anew).
+    // A screen closed and opened anew is a new model: its old window goes too.
     DropClosedWindows();
     for (Form* form : model_.Flow().Screens()) {
         // ViewOf finds only the view of the screen open under this name.

@@ -16,13 +16,12 @@ public:
     virtual void Reseed(std::uint32_t seed) = 0;
 };
 
-// The time of day as eight characters, "HH:MM:SS" on a 24-hour clock.
-// The local date and time now.
 std::tm LocalTimeNow();
 
 class Clock {
 public:
     virtual ~Clock() = default;
+    // Eight characters, "HH:MM:SS" on a 24-hour clock.
     virtual std::string TimeOfDay() const = 0;
 };
 

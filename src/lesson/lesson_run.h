@@ -113,7 +113,7 @@ private:
     std::optional<LessonResult> first_;  // the launch's first ended test
 };
 
-// The local date and time now, "2026-12-17 09:41".
+// As the result shows it: "2026-12-17 09:41".
 std::string LocalDateTime();
 
 // The result as a student hands it in, in the student's language.

@@ -33,7 +33,6 @@ public:
     // Starts the lesson: its practice screen opens ready, with its range and,
     // for a test, the score panel shown. Once, after the window's StartUp.
     void StartLesson(const quillfen::Lesson& lesson);
-    // The lesson in force, or nullptr.
     LessonRun* LessonInForce() { return lesson_ ? &*lesson_ : nullptr; }
 
     MainWindow& Window() { return window_; }
