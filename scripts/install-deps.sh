@@ -55,6 +55,7 @@ test_packages=(
     # locales: the German locale WebKitGTK takes its language from, compiled by
     # the page check into a folder of its own.
     emscripten nodejs chromium firefox-esr webkit2gtk-driver librsvg2-bin locales
+    esbuild                   # the pages' scripts, style sheets and the module's loader minified
     nginx apache2             # the site served with its shipped nginx rules and .htaccess
                               # (on ports of the checks' own; neither service is left enabled)
     poppler-utils             # reading the PDF of a test's result (pdftotext, pdfinfo)

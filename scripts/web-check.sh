@@ -14,7 +14,7 @@ cd "$(dirname "$0")/.."
 # locales: the German locale WebKitGTK takes its language from, compiled by
 # the page check into a folder of its own; zbar-tools reads the teacher's
 # page's QR code; libxml2-utils' xmllint validates the SCORM manifests.
-scripts/install-deps.sh emscripten chromium firefox-esr webkit2gtk-driver xvfb xauth nodejs librsvg2-bin imagemagick nginx \
+scripts/install-deps.sh emscripten esbuild chromium firefox-esr webkit2gtk-driver xvfb xauth nodejs librsvg2-bin imagemagick nginx \
     apache2 locales zbar-tools libxml2-utils
 # Debian's nodejs comes without npm; other builds of node bring their own.
 command -v npm >/dev/null || scripts/install-deps.sh npm

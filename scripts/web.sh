@@ -10,7 +10,7 @@
 #                             lesson.html, makes them for any lesson), and
 #                             build-web/test-site/, the same site with the module of
 #                             the page's tests
-# Needs Debian's emscripten, nodejs and npm (scripts/install-deps.sh installs them).
+# Needs Debian's emscripten, esbuild, nodejs and npm (scripts/install-deps.sh installs them).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export NODE_PATH=/usr/share/nodejs # emscripten's acorn
@@ -18,7 +18,7 @@ out=build-web
 wasm=$out/wasm
 
 emcmake cmake -S . -B "$wasm" -DCMAKE_BUILD_TYPE=MinSizeRel -DQUILLFEN_WERROR=ON >/dev/null
-cmake --build "$wasm" --parallel 2 --target quillfen1 quillfen1-single quillfen1-test quillfen1-handout \
+cmake --build "$wasm" --parallel 2 --target quillfen1 quillfen1-single quillfen1-test quillfen1-teacher quillfen1-handout \
     empty-module catalogues
 
 # The files of a build, staged under their own names, then made into the
@@ -28,6 +28,7 @@ rm -rf "$stage"
 mkdir -p "$stage/locale"
 # The QR code library of the teacher's page, as the lockfile pins it.
 command -v npm >/dev/null || scripts/install-deps.sh npm
+command -v esbuild >/dev/null || scripts/install-deps.sh esbuild
 if ! cmp -s web/package-lock.json web/node_modules/.installed-lock.json 2>/dev/null; then
     (cd web && npm ci --no-audit --no-fund --loglevel=error && cp package-lock.json node_modules/.installed-lock.json)
 fi
@@ -35,7 +36,7 @@ fi
 # index.html runs and they import) and the service worker.
 cp web/site/index.html web/site/lesson.html web/site/*.js web/site/style.css web/site/teacher.css \
     web/site/manifest.webmanifest data/quillfen1.svg web/node_modules/qrcode-generator/dist/qrcode.js "$stage/"
-cp "$wasm/bin/quillfen1.js" "$wasm/bin/quillfen1.wasm" "$stage/"
+cp "$wasm/bin/quillfen1.js" "$wasm/bin/quillfen1.wasm" "$wasm/bin/quillfen1-teacher.js" "$wasm/bin/quillfen1-teacher.wasm" "$stage/"
 # The icons of the installed app and of a home screen, drawn from the
 # program's icon, in the few colours it has.
 for icon in icon-192:192 icon-512:512 apple-touch-icon:180; do

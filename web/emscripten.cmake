@@ -3,6 +3,10 @@
 set(QUILLFEN_WITH_QT OFF CACHE BOOL "" FORCE)
 string(APPEND CMAKE_CXX_FLAGS " -fwasm-exceptions")
 string(APPEND CMAKE_EXE_LINKER_FLAGS " -fwasm-exceptions -sALLOW_MEMORY_GROWTH=1")
+# The site's build is optimised across the libraries at the link: what the
+# page never calls goes, some 8 KB of a first visit's module, gzipped.
+string(APPEND CMAKE_CXX_FLAGS_MINSIZEREL " -flto")
+string(APPEND CMAKE_EXE_LINKER_FLAGS_MINSIZEREL " -flto")
 
 # Tests and the scenario runner run under node, with the real file system;
 # their directories add these link options.

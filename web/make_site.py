@@ -3,36 +3,37 @@
 
    web/make_site.py STAGE SITE HOSTING [--handout TOOL] [--packages FOLDER] [--single MODULE HTML] [--test]
 
-The page's scripts, its style sheet, the module and the catalogues get the
+The page's script, its style sheet, the module and the catalogues get the
 first 16 hex digits of their SHA-256 in their names, in the folder files/
-(locale/de.mo becomes files/de.HASH.mo), and index.html and the page's
-scripts refer to those names: a browser can keep them for good, and a page
-of one build never loads a file of another. The page's script is a set of
-ES modules: index.html runs some as module scripts, and they import the
-others; each is named after the files it imports have been, with their
-names written into it, and index.html asks for every one of them at once
-(modulepreload). The names of the WebAssembly module and the catalogues
-stand in index.html. index.html, sw.js, the manifest and the icons keep
-their names. The service worker is given the SHA-256 of every file it
-keeps, and keeps none whose content differs. The hosting configuration is
-written beside the files (.htaccess and web.config, read by Apache and IIS
-in the site's folder) and into HOSTING (nginx.conf).
+(locale/de.mo becomes files/de.HASH.mo), and the pages refer to those names:
+a browser can keep them for good, and a page of one build never loads a
+file of another. In the source each page's script is a set of ES modules,
+one for each concern; the site ships each page's modules put together into
+one classic script, minified with esbuild (as are the module's loader and
+the style sheets), in the file of the page's last module script:
+files/app.HASH.js for the student's page, files/teacher.HASH.js for the
+teacher's. The names of the WebAssembly module and the catalogues stand in
+index.html. index.html, sw.js, the manifest and the icons keep their names.
+The service worker is given the SHA-256 of every file it keeps, and keeps
+none whose content differs. The hosting configuration is written beside
+the files (.htaccess and web.config, read by Apache and IIS in the site's
+folder) and into HOSTING (nginx.conf).
 
 Two pages stand in the site: the student's (index.html) and the teacher's
 (lesson.html), each with its own module scripts; a module may serve both.
 What the teacher's page alone uses is left out of the service worker's
 files and of the SCORM packages. The teacher's page is given, in its kit
 block, the files of a package, the packages' manifests with the lesson left
-open, and the hosting rules it checks the server against. TOOL is the build's quillfen1-handout.js, run in node: it gives the pages
+open, and the hosting rules it checks the server against.
+
+TOOL is the build's quillfen1-handout.js, run in node: it gives the pages
 the settings of a lesson as the models have them (in their lesson-form
 block), and writes the packages' manifests as the teacher's page does. With
 --packages, FOLDER receives the SCORM 1.2 and 2004 packages of the site with
 a lesson of ten Type 1 problems (quillfen1-scorm12.zip,
-quillfen1-scorm2004.zip).
-With --single, HTML is
-the whole page in one file that opens from disk, with MODULE (the module
-that carries its own WebAssembly), every catalogue and the page's modules,
-put together into one script, inside it.
+quillfen1-scorm2004.zip). With --single, HTML is the whole page in one file
+that opens from disk, with MODULE (the module that carries its own
+WebAssembly), every catalogue and the page's script inside it.
 
 The module of a site exports no test hook (qf_test_...), nor does the one
 in the single file: with --test, the stage holds the test module, whose
@@ -62,13 +63,17 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 # or three letters.
 CATALOGUE = r"locale/([a-z]{2,3}(?:_[A-Z]{2})?)\.mo"
 # The files named by their content, besides the page's modules.
-HASHED = re.compile(r"^(style\.css|teacher\.css|qrcode\.js|quillfen1\.js|quillfen1\.wasm"
+HASHED = re.compile(r"^(style\.css|teacher\.css|qrcode\.js|quillfen1(-teacher)?\.js|quillfen1(-teacher)?\.wasm"
                     r"|" + CATALOGUE + r")$")
 # The student's page and the teacher's.
 PAGES = ("index.html", "lesson.html")
 # Scripts that are no module of a page: the module's loader, the QR code
 # library the teacher's page runs, and the service worker.
-CLASSIC_SCRIPTS = ("quillfen1.js", "qrcode.js", "sw.js")
+CLASSIC_SCRIPTS = ("quillfen1.js", "quillfen1-teacher.js", "qrcode.js", "sw.js")
+# The teacher's page's module: a lesson read and handed out, and no program.
+TEACHER_MODULE = ("quillfen1-teacher.js", "quillfen1-teacher.wasm")
+# Minified as they are: the module's loader and the style sheets.
+MINIFIED = ("quillfen1.js", "quillfen1-teacher.js", "style.css", "teacher.css")
 # Where the teacher's page carries what it hands out.
 KIT_BLOCK = '<script type="application/json" id="kit">{}</script>'
 # The lesson of the site's own packages, which a teacher's page makes anew.
@@ -184,6 +189,20 @@ def bundled(modules, order):
     return "".join(parts)
 
 
+def minified(data, loader):
+    """A script or style sheet as esbuild minifies it: without comments and
+    blanks, its local names shortened; what it does is the same."""
+    options = ["--minify", f"--loader={loader}", "--log-level=warning"]
+    if loader == "js":
+        options.append("--target=es2020")
+    try:
+        made = subprocess.run(["esbuild", *options], input=data, capture_output=True, check=False)
+    except FileNotFoundError:
+        sys.exit("make_site.py needs esbuild (scripts/install-deps.sh esbuild)")
+    assert made.returncode == 0, f"esbuild: {made.stderr.decode(errors='replace').strip()}"
+    return made.stdout
+
+
 def hosting_rules():
     with open(os.path.join(HERE, "hosting", "headers.json"), encoding="utf-8") as f:
         return json.load(f)
@@ -244,7 +263,7 @@ def module_exports(loader):
     """The models' functions a module's loader hands the page: the C names
     of its exports, which the loader keeps however it shortens the rest."""
     names = set(re.findall(r'Module\["_(qf_\w+)"\]', loader.decode("utf-8")))
-    assert "qf_state" in names, "the module's loader lists none of the models' functions"
+    assert "qf_lesson_read" in names, "the module's loader lists none of the models' functions"
     return names
 
 
@@ -261,6 +280,12 @@ def make_site(stage, site, hosting, handout=None, packages=None, test=False):
     files = staged_files(stage)
     contents = {name: read(os.path.join(stage, name)) for name in files}
     check_hooks(contents["quillfen1.js"], "quillfen1.js", test)
+    if TEACHER_MODULE[0] in contents:
+        check_hooks(contents[TEACHER_MODULE[0]], TEACHER_MODULE[0], False)
+    # The module's loader and the style sheets go minified, and are named so.
+    for name in MINIFIED:
+        if name in contents:
+            contents[name] = minified(contents[name], "css" if name.endswith(".css") else "js")
     names = {name: hashed_name(name, contents[name]) for name in files if HASHED.match(name)}
     pages = {name: with_lesson_form(contents[name].decode("utf-8"), handout) for name in PAGES}
     modules, orders = {}, {}
@@ -269,39 +294,38 @@ def make_site(stage, site, hosting, handout=None, packages=None, test=False):
         modules.update(found)
     strays = [name for name in files if name.endswith(".js") and name not in modules and name not in CLASSIC_SCRIPTS]
     assert not strays, f"no page runs or imports {', '.join(strays)}"
-    # The leaves first: a module's name is made once the names of the
-    # modules it imports are written into it.
-    for order in orders.values():
-        for name in order:
-            if name in names:
-                continue
-            renamed = lambda found: found[0].replace(f"'./{found[2]}'", f"'./{os.path.basename(names[found[2]])}'")
-            contents[name] = IMPORT.sub(renamed, modules[name].text).encode("utf-8")
-            names[name] = hashed_name(name, contents[name])
 
+    # Each page's modules, put together into one script and minified, stand
+    # in the file of its last module script (app.js, teacher.js): one
+    # request, and the few bytes of a script without comments.
+    scripts = {}
     for page_name, page in pages.items():
+        tags = "".join(found[0] for found in MODULE_SCRIPT.finditer(page))
+        assert tags in page, f"{page_name}'s module scripts do not stand together"
+        entry = MODULE_SCRIPT.findall(page)[-1]
+        contents[entry] = minified(bundled(modules, orders[page_name]).encode("utf-8"), "js")
+        names[entry] = hashed_name(entry, contents[entry])
+        scripts[page_name] = entry
+        page = page.replace(tags, f'<script src="{names[entry]}"></script>\n')
         for original in [name for name in names if "/" not in name]:
             page = page.replace(f'"{original}"', f'"{names[original]}"')
         assert not re.search(r'(?:src|href)="(?!files/)[\w-]+\.(?:js|css|wasm)"', page), \
             f"{page_name} names a file the build does not name"
-        page = with_files(page, {k: v for k, v in names.items() if k.endswith((".wasm", ".mo"))})
-        # Every module asked for as soon as the page arrives, not each only
-        # once the module that imports it has come; after the module's
-        # loader, which the page needs first, so that on a server of six
-        # connections at a time the loader does not wait behind them.
-        preloads = "".join(f'<link rel="modulepreload" href="{names[name]}">\n' for name in orders[page_name])
-        first = page.index('<script type="module"')
-        pages[page_name] = page[:first] + preloads + page[first:]
+        # Each page is told of its own module and every catalogue.
+        pages[page_name] = with_files(page, {k: v for k, v in names.items() if k.endswith((".wasm", ".mo"))
+                                             and (k in TEACHER_MODULE) == (page_name == "lesson.html")
+                                             or k.endswith(".mo")})
 
+    # The files of the site: the pages' scripts stand for their modules.
+    shipped = [name for name in files if name != "sw.js" and (name not in modules or name in scripts.values())]
     # What the student's page needs, which the service worker keeps and a
     # package carries; the teacher's page and what it alone uses are not.
-    teacher_only = {"lesson.html", "teacher.css", "qrcode.js"} | (set(orders["lesson.html"]) - set(orders["index.html"]))
-    package_files = [names.get(name, name) for name in files
-                     if name not in teacher_only and name != "sw.js"]
+    teacher_only = {"lesson.html", "teacher.css", "qrcode.js", scripts["lesson.html"], *TEACHER_MODULE}
+    package_files = [names.get(name, name) for name in shipped if name not in teacher_only]
     templates = manifest_templates(package_files)
     rules = hosting_rules()
     kit = {"packageFiles": package_files, "manifests": templates,
-           "hosting": {**rules, "wasm": names["quillfen1.wasm"], "module": names["app.js"]}}
+           "hosting": {**rules, "wasm": names["quillfen1.wasm"], "module": names[scripts["index.html"]]}}
     kit_text = json.dumps(kit, sort_keys=True).replace("</", "<\\/")
     assert KIT_BLOCK in pages["lesson.html"], "lesson.html has lost its kit"
     pages["lesson.html"] = pages["lesson.html"].replace(KIT_BLOCK, KIT_BLOCK.replace("{}", kit_text))
@@ -310,9 +334,7 @@ def make_site(stage, site, hosting, handout=None, packages=None, test=False):
 
     shutil.rmtree(site, ignore_errors=True)
     kept = {}
-    for name in files:
-        if name == "sw.js":
-            continue
+    for name in shipped:
         built = names.get(name, name)
         write(os.path.join(site, built), contents[name])
         if name not in teacher_only:
@@ -380,7 +402,8 @@ def make_single(stage, module, target, handout):
         # copy of the file never shows an older one's welcome screen.
         (FILES_BLOCK, with_files(FILES_BLOCK, {"quillfen1.wasm": "single-" + digest(read(module))[:16]})),
         # The catalogues before the page's script, which looks for them as it starts.
-        (module_scripts, carried_catalogues(stage) + script(bundled(modules, order))),
+        (module_scripts, carried_catalogues(stage) + script(minified(bundled(modules, order).encode("utf-8"), "js")
+                                                            .decode("utf-8"))),
     ]
     for old, new in replacements:
         assert old in page, f"index.html has no {old!r}"

@@ -1,12 +1,11 @@
-// A teacher's lesson: the calls of `lessonBridge` in the page's bridge.js,
-// from the student's page (the lesson in its address, what a learning
-// platform is told) and from the teacher's (the lesson handed out).
+// A teacher's lesson on the student's page: the calls of `lessonBridge`
+// that start the program with the lesson the address gave and tell a
+// learning platform of its test.
 #include <emscripten/emscripten.h>
 
 #include <utility>
 
 #include "i18n/language.h"
-#include "lesson/handout.h"
 #include "lesson/lesson_run.h"
 #include "page_program.h"
 
@@ -15,64 +14,6 @@ using namespace quillfen::web;
 
 extern "C" {
 
-// A lesson in the page's address: each parameter is handed over as the page
-// read it (names other than a lesson's are passed over), then read as one.
-EMSCRIPTEN_KEEPALIVE void qf_lesson_value(const char* name, const char* value) {
-    Address().values.push_back({name, value});
-}
-// The values handed over so far forgotten: the teacher's page reads a lesson
-// anew at each change of its form.
-EMSCRIPTEN_KEEPALIVE void qf_lesson_clear() {
-    Address().values.clear();
-}
-// What the values give: {"lesson": {...} or null, "problems": [{"name",
-// "value", "why"}]}, the reasons in the student's language. A lesson
-// without problems is the one the program starts with. The lesson comes
-// with its forms handed out: the page's parameters and the desktop's
-// command line, each with the language (lang) and reading aloud
-// (readaloud=1) when they were handed over, and its package's name.
-EMSCRIPTEN_KEEPALIVE const char* qf_lesson_read() {
-    const LessonReading reading = ReadLesson(Address().values);
-    Json json;
-    json.Open('{');
-    json.Key("lesson");
-    if (const auto handout = HandoutOf(Address().values)) {
-        const Lesson& lesson = *reading.lesson;
-        json.Open('{');
-        json.Key("type").Number(lesson.type);
-        json.Key("range").Number(lesson.rangeMax);
-        json.Key("test").Number(lesson.testProblems);
-        if (lesson.passMark) json.Key("pass").Number(*lesson.passMark);
-        json.Key("lock").Bool(lesson.locked);
-        json.Key("query").String(LessonQuery(lesson));
-        json.Key("described").String(DescribeLesson(lesson));
-        json.Key("parameters").String(HandoutParameters(*handout));
-        json.Key("commandLine").String(HandoutCommandLine(*handout));
-        json.Key("packageName").String(PackageName(*handout));
-        json.Close('}');
-    } else {
-        json.Raw("null");
-    }
-    json.Key("problems").Open('[');
-    for (const ValueProblem& problem : reading.problems) {
-        json.Open('{');
-        json.Key("name").String(problem.name);
-        json.Key("value").String(problem.value);
-        json.Key("why").String(problem.why);
-        json.Close('}');
-    }
-    json.Close(']');
-    json.Close('}');
-    return Answer(std::move(json));
-}
-// A SCORM package's manifest for the lesson the values give, from the
-// site's template of an edition; empty without a lesson.
-EMSCRIPTEN_KEEPALIVE const char* qf_lesson_manifest(const char* manifestTemplate) {
-    const auto handout = HandoutOf(Address().values);
-    Json json;
-    json.String(handout ? FilledManifest(manifestTemplate, *handout) : "");
-    return Answer(std::move(json));
-}
 // The program starts anew with the lesson the address gave; 0 when it gave
 // none that holds.
 EMSCRIPTEN_KEEPALIVE int qf_lesson_start() {

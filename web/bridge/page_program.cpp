@@ -14,14 +14,8 @@ struct Session {
 };
 
 std::unique_ptr<Session> session;
-Json reply;
 
 }  // namespace
-
-AddressAsks& Address() {
-    static AddressAsks asks;
-    return asks;
-}
 
 Program& TheProgram() {
     if (!session) {
@@ -55,11 +49,6 @@ void StartForTest() {
     session = std::make_unique<Session>();
     session->host.SetProgramsStart(true);
     session->program.Window().StartUp();
-}
-
-const char* Answer(Json json) {
-    reply = std::move(json);
-    return reply.Text();
 }
 
 }  // namespace quillfen::web

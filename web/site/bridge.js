@@ -74,6 +74,9 @@ export const lessonBridge = {
     value: (name, value) => call('qf_lesson_value', null, ['string', 'string'], [name, value]),
     clear: () => call('qf_lesson_clear', null, [], []),
     read: () => json('qf_lesson_read'),
+    // The teacher's module alone: the lesson as it is handed out (or null),
+    // and its package's manifest from an edition's template.
+    handout: () => json('qf_lesson_handout'),
     manifest: (template) => json('qf_lesson_manifest', ['string'], [template]),
     start: () => call('qf_lesson_start', 'number', [], []) !== 0,
     // version 12 or 2004; seconds spent since the platform's launch; the

@@ -74,7 +74,8 @@ function readForm() {
     if (form.elements.lock.checked) lessonBridge.value('lock', '1');
     if (form.elements.lang.value) lessonBridge.value('lang', form.elements.lang.value);
     if (form.elements.readaloud.checked) lessonBridge.value('readaloud', '1');
-    return lessonBridge.read();
+    const reading = lessonBridge.read();
+    return { ...reading, handout: reading.lesson && lessonBridge.handout() };
 }
 
 // The QR code of a text, drawn as SVG: a dark square for each dark module,
@@ -121,7 +122,7 @@ async function download(version, made, button) {
             if (!response.ok) throw new Error(`${file}: ${response.status}`);
             entries.push([file, new Uint8Array(await response.arrayBuffer())]);
         }
-        const name = `${made.lesson.packageName}-scorm${version.replace('.', '')}.zip`;
+        const name = `${made.handout.packageName}-scorm${version.replace('.', '')}.zip`;
         const archive = zipOf(entries);
         if (testHook?.download) {
             // A test of the page takes the package itself, in any browser.
@@ -152,13 +153,13 @@ function show() {
     problems.hidden = made.problems.length === 0;
     byId('lesson-out').hidden = !made.lesson;
     if (!made.lesson) return;
-    const link = new URL(`?${made.lesson.parameters}`, new URL('./', location.href)).href;
+    const link = new URL(`?${made.handout.parameters}`, new URL('./', location.href)).href;
     byId('lesson-described').textContent = made.lesson.described;
     byId('lesson-link').value = link;
     byId('lesson-open').href = link;
     byId('lesson-qr').replaceChildren(qrCode(link));
-    byId('lesson-command').textContent = made.lesson.commandLine;
-    root.dataset.lesson = made.lesson.parameters;
+    byId('lesson-command').textContent = made.handout.commandLine;
+    root.dataset.lesson = made.handout.parameters;
 }
 
 function makePage() {
