@@ -45,8 +45,11 @@ for icon in icon-192:192 icon-512:512 apple-touch-icon:180; do
     rm "$stage/${icon%:*}.full.png"
 done
 # Each language's catalogue, fetched only by a page in that language.
+# The teacher's catalogue, which only the teacher's page fetches, as teacher-LANG.mo.
 for mo in "$wasm"/share/locale/*/LC_MESSAGES/quillfen1.mo; do
-    cp "$mo" "$stage/locale/$(basename "$(dirname "$(dirname "$mo")")").mo"
+    language=$(basename "$(dirname "$(dirname "$mo")")")
+    cp "$mo" "$stage/locale/$language.mo"
+    cp "$(dirname "$mo")/quillfen1-teacher.mo" "$stage/locale/teacher-$language.mo"
 done
 # The site, its hosting files (.htaccess and web.config inside it, nginx.conf
 # in $out/hosting/), the SCORM packages and the single file that opens from disk.

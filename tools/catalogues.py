@@ -1,5 +1,5 @@
-"""Reading the translation catalogues (po/*.po and the template
-po/quillfen1.pot), for the scripts that check or use them."""
+"""Reading the translation catalogues (po/*.po and po/teacher/*.po, and their
+templates), for the scripts that check or use them."""
 import collections
 import re
 

@@ -62,9 +62,12 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 # copies whichever the build compiled from po/LINGUAS, whose codes have two
 # or three letters.
 CATALOGUE = r"locale/([a-z]{2,3}(?:_[A-Z]{2})?)\.mo"
+# The teacher's catalogue of a language: the teacher's page's texts and the
+# Group Policy templates', which a student never downloads.
+TEACHER_CATALOGUE = r"locale/teacher-([a-z]{2,3}(?:_[A-Z]{2})?)\.mo"
 # The files named by their content, besides the page's modules.
 HASHED = re.compile(r"^(style\.css|teacher\.css|qrcode\.js|quillfen1(-teacher)?\.js|quillfen1(-teacher)?\.wasm"
-                    r"|" + CATALOGUE + r")$")
+                    r"|" + CATALOGUE + r"|" + TEACHER_CATALOGUE + r")$")
 # The student's page and the teacher's.
 PAGES = ("index.html", "lesson.html")
 # Scripts that are no module of a page: the module's loader, the QR code
@@ -72,6 +75,8 @@ PAGES = ("index.html", "lesson.html")
 CLASSIC_SCRIPTS = ("quillfen1.js", "quillfen1-teacher.js", "qrcode.js", "sw.js")
 # The teacher's page's module: a lesson read and handed out, and no program.
 TEACHER_MODULE = ("quillfen1-teacher.js", "quillfen1-teacher.wasm")
+# Where a page's scripts leave their modules' exports for the scripts after them.
+SHARED = "quillfen1Modules"
 # Minified as they are: the module's loader and the style sheets.
 MINIFIED = ("quillfen1.js", "quillfen1-teacher.js", "style.css", "teacher.css")
 # Where the teacher's page carries what it hands out.
@@ -172,17 +177,40 @@ def page_modules(contents, page):
     return modules, order
 
 
+def teacher_modules(folder):
+    """The modules of a folder of the pages that the teacher's page alone
+    runs or imports, whose texts the teacher's catalogue holds."""
+    contents = {name: read(os.path.join(folder, name)) for name in os.listdir(folder) if name.endswith(".js")}
+    used = {page: set(page_modules(contents, read(os.path.join(folder, page)).decode("utf-8"))[1]) for page in PAGES}
+    return sorted(used["lesson.html"] - used["index.html"])
+
+
+def script_parts(contents, page):
+    """A page's module scripts as the classic scripts that stand for them, in
+    order: each module script's name and the modules it brings that no
+    script before it brought, in the order a browser runs them."""
+    parts, brought = [], set()
+    for entry in MODULE_SCRIPT.findall(page):
+        _, order = page_modules(contents, f'<script type="module" src="{entry}"></script>\n')
+        parts.append((entry, [name for name in order if name not in brought]))
+        brought.update(order)
+    return parts
+
+
 def bundled(modules, order):
-    """The page's modules as one classic script, for the page that opens from
-    disk, where a browser loads no module from another file: each module's
-    body runs in a function of its own, in the order a browser would run
-    them, and hands what it exports to the modules after it."""
+    """Modules as one classic script: each module's body runs in a function
+    of its own, in the order a browser would run them, and hands what it
+    exports to the modules after it. What it exports is also left in
+    SHARED, where a later script of the page finds the modules that an
+    earlier one brought."""
     held = lambda name: "__" + re.sub(r"\W", "_", name)
-    parts = ["'use strict';\n{\n"]
+    parts = [f"'use strict';\n{{\nconst shared = globalThis.{SHARED} ??= {{}};\n"]
     for name in order:
         module = modules[name]
-        parts.append(f"// {name}\nconst {held(name)} = (() => {{\n")
-        parts += [f"const {{ {', '.join(imported)} }} = {held(source)};\n" for imported, source in module.imports]
+        parts.append(f"// {name}\nconst {held(name)} = shared[{json.dumps(name)}] = (() => {{\n")
+        parts += [f"const {{ {', '.join(imported)} }} = "
+                  f"{held(source) if source in order else f'shared[{json.dumps(source)}]'};\n"
+                  for imported, source in module.imports]
         body = re.sub(r"^export ", "", IMPORT.sub("", module.text), flags=re.M)
         parts.append(f"{body}return {{ {', '.join(sorted(module.exports))} }};\n}})();\n")
     parts.append("}\n")
@@ -295,37 +323,45 @@ def make_site(stage, site, hosting, handout=None, packages=None, test=False):
     strays = [name for name in files if name.endswith(".js") and name not in modules and name not in CLASSIC_SCRIPTS]
     assert not strays, f"no page runs or imports {', '.join(strays)}"
 
-    # Each page's modules, put together into one script and minified, stand
-    # in the file of its last module script (app.js, teacher.js): one
-    # request, and the few bytes of a script without comments.
+    # Each module script of a page, with the modules it brings, put together
+    # into one classic script and minified, in the file of its name: the
+    # student's page runs failure.js's (which can still say why the rest
+    # did not arrive) and app.js's, the teacher's page teacher.js's. A few
+    # requests, and the few bytes of scripts without comments.
     scripts = {}
     for page_name, page in pages.items():
-        tags = "".join(found[0] for found in MODULE_SCRIPT.finditer(page))
-        assert tags in page, f"{page_name}'s module scripts do not stand together"
-        entry = MODULE_SCRIPT.findall(page)[-1]
-        contents[entry] = minified(bundled(modules, orders[page_name]).encode("utf-8"), "js")
-        names[entry] = hashed_name(entry, contents[entry])
-        scripts[page_name] = entry
-        page = page.replace(tags, f'<script src="{names[entry]}"></script>\n')
+        for entry, brought in script_parts(contents, page):
+            if entry not in names:
+                contents[entry] = minified(bundled(modules, brought).encode("utf-8"), "js")
+                names[entry] = hashed_name(entry, contents[entry])
+            page = page.replace(f'<script type="module" src="{entry}"></script>',
+                                f'<script src="{names[entry]}"></script>')
+            scripts.setdefault(page_name, []).append(entry)
         for original in [name for name in names if "/" not in name]:
             page = page.replace(f'"{original}"', f'"{names[original]}"')
         assert not re.search(r'(?:src|href)="(?!files/)[\w-]+\.(?:js|css|wasm)"', page), \
             f"{page_name} names a file the build does not name"
-        # Each page is told of its own module and every catalogue.
-        pages[page_name] = with_files(page, {k: v for k, v in names.items() if k.endswith((".wasm", ".mo"))
-                                             and (k in TEACHER_MODULE) == (page_name == "lesson.html")
-                                             or k.endswith(".mo")})
+        # Each page is told of its own module and its catalogues: the
+        # student's page of the students', the teacher's of both kinds.
+        teachers = page_name == "lesson.html"
+        told = {k: v for k, v in names.items()
+                if k.endswith(".wasm") and (k in TEACHER_MODULE) == teachers
+                or re.fullmatch(CATALOGUE, k) or re.fullmatch(TEACHER_CATALOGUE, k) and teachers}
+        pages[page_name] = with_files(page, told)
 
     # The files of the site: the pages' scripts stand for their modules.
-    shipped = [name for name in files if name != "sw.js" and (name not in modules or name in scripts.values())]
+    entries = {entry for page_entries in scripts.values() for entry in page_entries}
+    shipped = [name for name in files if name != "sw.js" and (name not in modules or name in entries)]
     # What the student's page needs, which the service worker keeps and a
     # package carries; the teacher's page and what it alone uses are not.
-    teacher_only = {"lesson.html", "teacher.css", "qrcode.js", scripts["lesson.html"], *TEACHER_MODULE}
+    teacher_only = {"lesson.html", "teacher.css", "qrcode.js", *(set(scripts["lesson.html"]) - set(scripts["index.html"])),
+                    *TEACHER_MODULE,
+                    *(name for name in files if re.fullmatch(TEACHER_CATALOGUE, name))}
     package_files = [names.get(name, name) for name in shipped if name not in teacher_only]
     templates = manifest_templates(package_files)
     rules = hosting_rules()
     kit = {"packageFiles": package_files, "manifests": templates,
-           "hosting": {**rules, "wasm": names["quillfen1.wasm"], "module": names[scripts["index.html"]]}}
+           "hosting": {**rules, "wasm": names["quillfen1.wasm"], "module": names[scripts["index.html"][-1]]}}
     kit_text = json.dumps(kit, sort_keys=True).replace("</", "<\\/")
     assert KIT_BLOCK in pages["lesson.html"], "lesson.html has lost its kit"
     pages["lesson.html"] = pages["lesson.html"].replace(KIT_BLOCK, KIT_BLOCK.replace("{}", kit_text))
@@ -412,6 +448,9 @@ def make_single(stage, module, target, handout):
 
 
 def main(argv):
+    if argv[:1] == ["--teacher-modules"] and len(argv) == 2:
+        print("\n".join(teacher_modules(argv[1])))
+        return
     if len(argv) < 3:
         sys.exit(__doc__)
     stage, site, hosting = argv[:3]

@@ -40,11 +40,13 @@ def faults(build=None):
     for code in sorted({c for c in languages if languages.count(c) > 1}):
         found.append(f"po/LINGUAS names {code} more than once")
 
-    catalogues = {os.path.basename(p)[:-3] for p in glob.glob(os.path.join(ROOT, "po", "*.po"))}
-    for code in sorted(set(languages) - catalogues):
-        found.append(f"po/LINGUAS names {code}, but there is no po/{code}.po")
-    for code in sorted(catalogues - set(languages)):
-        found.append(f"po/{code}.po is there, but po/LINGUAS does not name {code}")
+    # The program's catalogues, and the teacher's page's.
+    for folder in ("po", "po/teacher"):
+        catalogues = {os.path.basename(p)[:-3] for p in glob.glob(os.path.join(ROOT, folder, "*.po"))}
+        for code in sorted(set(languages) - catalogues):
+            found.append(f"po/LINGUAS names {code}, but there is no {folder}/{code}.po")
+        for code in sorted(catalogues - set(languages)):
+            found.append(f"{folder}/{code}.po is there, but po/LINGUAS does not name {code}")
 
     rows = fact_rows()
     row_codes = [code for code, _ in rows]

@@ -5,8 +5,9 @@ per language.
   policy_templates.py make OUT      the templates, ready to copy into a
                                     domain's PolicyDefinitions folder: the
                                     .admx, en-US/quillfen1.adml, and an .adml
-                                    for each shipped language whose catalogue
-                                    (po/LANG.po) translates every text
+                                    for each shipped language whose catalogues
+                                    (po/teacher/LANG.po, po/LANG.po) translate
+                                    every text
   policy_templates.py check [DIR]   checks a folder that make wrote (without
                                     DIR: templates made afresh)
   policy_templates.py registry      one setting of every policy, as Group
@@ -14,7 +15,8 @@ per language.
 
 The English texts are package/windows/policy/en-US/quillfen1.adml; a text
 is translated when it is one of the catalogues' texts (scripts/update-po.sh
-gathers them into po/quillfen1.pot), and left as it is otherwise (the
+gathers them into po/teacher/quillfen1-teacher.pot, or leaves them to
+po/quillfen1.pot where the program uses them too), and left as it is otherwise (the
 program's name, the number ranges).
 """
 import os
@@ -57,9 +59,13 @@ def make(out):
     shutil.copy(os.path.join(POLICY, "quillfen1.admx"), out)
     english = os.path.join(POLICY, "en-US", "quillfen1.adml")
     shutil.copy(english, os.path.join(out, "en-US"))
-    marked = entries(os.path.join(ROOT, "po", "quillfen1.pot"))
+    # The templates' texts stand in the teacher's catalogue, but for those
+    # the program's catalogue holds already.
+    marked = {**entries(os.path.join(ROOT, "po", "quillfen1.pot")),
+              **entries(os.path.join(ROOT, "po", "teacher", "quillfen1-teacher.pot"))}
     for language, locale in sorted(locales().items()):
-        translations = entries(os.path.join(ROOT, "po", language + ".po"))
+        translations = {**entries(os.path.join(ROOT, "po", language + ".po")),
+                        **entries(os.path.join(ROOT, "po", "teacher", language + ".po"))}
         tree = ET.parse(english)
         missing = []
         for element in texts(tree):

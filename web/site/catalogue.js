@@ -38,12 +38,18 @@ function decoded(block) {
     }
 }
 
+// The bytes of a catalogue of the site in the student's language ('' the
+// program's and the student's page's, 'teacher-' the teacher's page's), or
+// null; English needs none.
+export const fetchCatalogue = (kind) => (language === 'en' || !files[`locale/${kind}${language}.mo`]
+    ? Promise.resolve(null)
+    : fetch(files[`locale/${kind}${language}.mo`])
+        .then((response) => (response.ok ? response.arrayBuffer() : null)).catch(() => null));
+
 // The bytes of the student's catalogue, or null: asked for as soon as the
 // page's script runs, while the module loads.
-export const catalogue = language === 'en' ? Promise.resolve(null)
-    : carried.has(language) ? Promise.resolve(decoded(carried.get(language)))
-    : fetch(files[`locale/${language}.mo`])
-        .then((response) => (response.ok ? response.arrayBuffer() : null)).catch(() => null);
+export const catalogue = carried.has(language) ? Promise.resolve(decoded(carried.get(language)))
+    : fetchCatalogue('');
 
 let translations = new Map();
 // A text of the page in the student's language, English where it has none.

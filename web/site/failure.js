@@ -14,7 +14,7 @@ document.addEventListener('securitypolicyviolation', (event) => {
 // type no browser runs as a script) keeps the whole script from running:
 // its script element hears of it.
 window.addEventListener('error', (event) => {
-    if (event.target instanceof HTMLScriptElement && event.target.type === 'module') fail('files');
+    if (event.target instanceof HTMLScriptElement && event.target.src) fail('files');
 }, true);
 
 const failures = {

@@ -4,7 +4,7 @@
 // learning platform, made here in the browser. Below, what this site's
 // server sends that the student's page needs.
 import { lessonBridge, startModule, useCatalogue } from './bridge.js';
-import { catalogue, files, language, readCatalogue, tr, trFill, useTexts } from './catalogue.js';
+import { catalogue, fetchCatalogue, files, language, readCatalogue, tr, trFill, useTexts } from './catalogue.js';
 import { checkServer } from './hosting.js';
 import { zipOf } from './zip.js';
 
@@ -219,8 +219,10 @@ async function serverReport() {
 }
 
 async function start() {
-    const bytes = await catalogue;
-    useTexts(readCatalogue(bytes));
+    // The page's texts: its own catalogue's, and the program's it shares
+    // (the screens' captions, the lesson described).
+    const [bytes, own] = await Promise.all([catalogue, fetchCatalogue('teacher-')]);
+    useTexts(new Map([...readCatalogue(bytes), ...readCatalogue(own)]));
     try {
         await startModule((path) => files[path] || path);
     } catch (error) {

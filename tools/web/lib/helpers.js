@@ -44,14 +44,17 @@ async function answerMessages(tab) {
     }
 }
 
-// A text's translation in a language's catalogue (po/LANGUAGE.po), as the
-// page shows it; an error when the catalogue has none.
+// A text's translation in a language's catalogues (po/LANGUAGE.po, and the
+// teacher's page's po/teacher/LANGUAGE.po), as the page shows it; an error
+// when neither has one.
 function translated(language, text) {
-    const po = fs.readFileSync(path.join(root, 'po', `${language}.po`), 'utf8');
     const quoted = JSON.stringify(text).replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
-    const found = new RegExp(`^msgid ${quoted}\\nmsgstr (".+")$`, 'm').exec(po);
-    if (!found) throw new Error(`po/${language}.po does not translate ${text}`);
-    return JSON.parse(found[1]);
+    for (const file of [`${language}.po`, `teacher/${language}.po`]) {
+        const po = fs.readFileSync(path.join(root, 'po', file), 'utf8');
+        const found = new RegExp(`^msgid ${quoted}\\nmsgstr (".+")$`, 'm').exec(po);
+        if (found) return JSON.parse(found[1]);
+    }
+    throw new Error(`neither po/${language}.po nor po/teacher/${language}.po translates ${text}`);
 }
 
 // In page, before its own scripts: the bridge's test hook, for known draws
