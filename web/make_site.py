@@ -47,6 +47,7 @@ two import each other, even through others; and every script of the stage
 but the module's loader and sw.js is one of them.
 """
 import base64
+import functools
 import hashlib
 import json
 import os
@@ -269,12 +270,17 @@ def manifest_for(handout, template, parameters):
         return handout_says(handout, "manifest", written.name, parameters)
 
 
+@functools.lru_cache(maxsize=None)
+def lesson_form(handout):
+    """The settings of a lesson as the models give them, asked for once."""
+    return json.dumps(json.loads(handout_says(handout, "lesson-form")), sort_keys=True)
+
+
 def with_lesson_form(page, handout):
     """A page given the settings of a lesson, where it has a block for them."""
     if LESSON_FORM_BLOCK not in page:
         return page
-    form = json.dumps(json.loads(handout_says(handout, "lesson-form")), sort_keys=True)
-    return page.replace(LESSON_FORM_BLOCK, LESSON_FORM_BLOCK.replace("{}", form))
+    return page.replace(LESSON_FORM_BLOCK, LESSON_FORM_BLOCK.replace("{}", lesson_form(handout)))
 
 
 def write_packages(site, package_files, templates, folder, handout):

@@ -23,8 +23,8 @@ constexpr std::array<const char*, 4> kCaptions = {
     TrMark("Type 1 Equations"), TrMark("Type 2 Equations"), TrMark("Type 3 Equations"),
     TrMark("Type 4 Equations")};
 
-size_t TypeIndex(const Lesson& lesson) {
-    return static_cast<size_t>(lesson.type >= 1 && lesson.type <= 4 ? lesson.type - 1 : 0);
+size_t TypeIndex(int type) {
+    return static_cast<size_t>(type >= 1 && type <= 4 ? type - 1 : 0);
 }
 
 }  // namespace
@@ -186,7 +186,7 @@ ResultDocument DocumentOf(const LessonResult& result) {
 }
 
 std::string DescribeLesson(const Lesson& lesson) {
-    const char* caption = Tr(kCaptions[TypeIndex(lesson)]);
+    const char* caption = Tr(kCaptions[TypeIndex(lesson.type)]);
     const std::string range = "0-" + std::to_string(lesson.rangeMax);
     if (!lesson.HasTest()) {
         // TRANSLATORS: a lesson without a test: {1} is the screen's caption
@@ -212,17 +212,15 @@ std::string LessonCommandLine(const Lesson& lesson) {
 }
 
 const char* LessonTypeCaption(int type) {
-    Lesson lesson;
-    lesson.type = type;
-    return kCaptions[TypeIndex(lesson)];
+    return kCaptions[TypeIndex(type)];
 }
 
 const char* LessonScreen(const Lesson& lesson) {
-    return kScreens[TypeIndex(lesson)];
+    return kScreens[TypeIndex(lesson.type)];
 }
 
 const char* LessonMenuCommand(const Lesson& lesson) {
-    return kMenuCommands[TypeIndex(lesson)];
+    return kMenuCommands[TypeIndex(lesson.type)];
 }
 
 }  // namespace quillfen
